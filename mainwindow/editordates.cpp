@@ -1,0 +1,21 @@
+#include "editordates.h"
+
+QDate birth_date_minimum(QDate today)
+{
+    return today.addYears(-60);
+}
+
+QDate birth_date_maximum(QDate minimum)
+{
+    return minimum.addYears(44);
+}
+
+QDate default_birth_date(QDate minimum)
+{
+    return minimum.addYears(10);
+}
+
+int experience_maximum(QDate birthday, QDate today)
+{
+    return today.year() - birthday.year() - 12;
+}

@@ -1,0 +1,28 @@
+#include "fittocontent.h"
+
+#include <QList>
+#include <QWidget>
+
+void fit_to_content(QWidget *widget)
+{
+    const QSize needed = widget->minimumSizeHint();
+    if (!needed.isValid())
+        return;
+    if (widget->maximumWidth() < needed.width())
+        widget->setMaximumWidth(needed.width());
+    if (widget->maximumHeight() < needed.height())
+        widget->setMaximumHeight(needed.height());
+    // An explicit minimum takes the place of the hint in a layout.
+    if (widget->minimumWidth() > 0 && widget->minimumWidth() < needed.width())
+        widget->setMinimumWidth(needed.width());
+    if (widget->minimumHeight() > 0 && widget->minimumHeight() < needed.height())
+        widget->setMinimumHeight(needed.height());
+}
+
+void fit_tree_to_content(QWidget *root)
+{
+    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it)
+        fit_to_content(*it);
+    fit_to_content(root);
+}

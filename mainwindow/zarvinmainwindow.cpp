@@ -1,0 +1,336 @@
+#include "zarvinmainwindow.h"
+
+#include "editordates.h"
+#include "fittocontent.h"
+#include "logo.h"
+#include "recordcard.h"
+
+#include <QDate>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString DEFAULT_FIO = u"Не Указано"_s;
+const QString DEFAULT_CONTACTS = u"Не указано"_s;
+const QString NO_DISABLEMENT = u"Нет"_s;
+const QString NO_EXPERIENCE = u"Отсутствует"_s;
+const QString CAPACITY_TOOLTIP = u"Картотека вмещает не более %1 записей"_s;
+const QString BIRTHDAY_PATTERN = u"(dd.MM.yyyy)"_s;
+
+constexpr int CONTACTS_MAX_LENGTH = 100;
+constexpr int DEFAULT_SALARY = 10000;
+
+enum BrowserPage { BUTTONS_PAGE = 0, CREATING_PAGE = 1, EDITING_PAGE = 2 };
+enum InfoPage { EDITOR_PAGE = 0, START_PAGE = 1, CARD_PAGE = 2 };
+
+} // namespace
+
+zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+{
+    ui.setupUi(this);
+    count = 0;
+    current = -1;
+    ui.lineEdit_name->setValidator(&name_validator);
+
+    const QDate minimum = birth_date_minimum(QDate::currentDate());
+    ui.dateEdit_birthday->setMinimumDate(minimum);
+    on_date(minimum);
+    ui.dateEdit_birthday->setMaximumDate(birth_date_maximum(minimum));
+
+    show_logo();
+    // While all three record buttons are still shown, so that there is room
+    // for them when they are.
+    fit_tree_to_content(this);
+
+    ui.pushButton_delete_record->setVisible(false);
+    ui.pushButton_edit_record->setVisible(false);
+    ui.stackedWidget_info->setCurrentIndex(START_PAGE);
+    ui.lineEdit_contacts->setMaxLength(CONTACTS_MAX_LENGTH);
+    ui.lineEdit_contacts->setValidator(&contacts_validator);
+    // Names are plain text, whatever they hold.
+    ui.info_label_fio->setTextFormat(Qt::PlainText);
+
+    connect(ui.pushButton_new_record, SIGNAL(clicked()), this, SLOT(on_new_record()));
+    connect(ui.pushButton_save_record, SIGNAL(clicked()), this, SLOT(on_save()));
+    connect(ui.pushButton_cancel_record, SIGNAL(clicked()), this, SLOT(on_cancel()));
+    connect(ui.pushButton_edit_record, SIGNAL(clicked()), this, SLOT(on_edit()));
+    connect(ui.pushButton_delete_record, SIGNAL(clicked()), this, SLOT(on_delete_record()));
+    connect(ui.dateEdit_birthday, SIGNAL(dateChanged(QDate)), this, SLOT(on_date(QDate)));
+    connect(ui.checkBox_disablement, SIGNAL(clicked()), this, SLOT(on_checBox_disablement()));
+    connect(ui.listWidget_main, SIGNAL(currentItemChanged(QListWidgetItem *, QListWidgetItem *)), this,
+            SLOT(on_item_changed(QListWidgetItem *, QListWidgetItem *)));
+}
+
+zarvinMainWindow::~zarvinMainWindow() = default;
+
+void zarvinMainWindow::on_new_record()
+{
+    if (count >= RECORD_CAPACITY)
+        return;
+    ui.listWidget_main->setEnabled(false);
+    ui.stackedWidget_browser->setCurrentIndex(CREATING_PAGE);
+    reset_editor();
+    ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
+    current = count;
+}
+
+void zarvinMainWindow::on_edit()
+{
+    if (current < 0 || current >= count)
+        return;
+    ui.listWidget_main->setEnabled(false);
+    load_editor();
+    ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
+    ui.stackedWidget_browser->setCurrentIndex(EDITING_PAGE);
+}
+
+void zarvinMainWindow::on_save()
+{
+    if (current < 0 || current > count || current >= RECORD_CAPACITY)
+        return;
+    store_editor();
+    if (current == count) {
+        ui.listWidget_main->addItem(list_item_text(records[current]));
+        ++count;
+        ui.listWidget_main->setCurrentRow(current);
+        show_capacity_state();
+    } else {
+        ui.listWidget_main->item(current)->setData(Qt::DisplayRole, list_item_text(records[current]));
+        show_item_changed();
+    }
+    ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
+    ui.pushButton_delete_record->setVisible(true);
+    ui.pushButton_edit_record->setVisible(true);
+    ui.listWidget_main->setEnabled(true);
+}
+
+void zarvinMainWindow::on_cancel()
+{
+    ui.listWidget_main->setEnabled(true);
+    show_item_changed();
+    ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
+    if (count == 0) {
+        ui.stackedWidget_info->setCurrentIndex(START_PAGE);
+        ui.pushButton_delete_record->setVisible(false);
+        ui.pushButton_edit_record->setVisible(false);
+    }
+}
+
+void zarvinMainWindow::on_item_changed(QListWidgetItem * /*current_item*/, QListWidgetItem * /*previous_item*/)
+{
+    current = ui.listWidget_main->currentRow();
+    if (current >= count) {
+        ui.listWidget_main->setCurrentRow(0);
+    } else if (current >= 0) {
+        show_record();
+        ui.stackedWidget_info->setCurrentIndex(CARD_PAGE);
+    }
+}
+
+void zarvinMainWindow::on_delete_record()
+{
+    if (current < 0 || current >= count)
+        return;
+    const int removed = current;
+    std::copy(records + removed + 1, records + count, records + removed);
+    --count;
+    {
+        // While the row leaves the list, the list reports a new current row
+        // with the old numbering, the removed row still in place. The row that
+        // takes its place is chosen below, once the numbering is final.
+        const QSignalBlocker blocker(ui.listWidget_main);
+        delete ui.listWidget_main->takeItem(removed);
+        if (count > 0)
+            ui.listWidget_main->setCurrentRow(std::min(removed, count - 1));
+    }
+    show_capacity_state();
+    if (count == 0) {
+        current = -1;
+        ui.pushButton_delete_record->setVisible(false);
+        ui.pushButton_edit_record->setVisible(false);
+        ui.stackedWidget_info->setCurrentIndex(START_PAGE);
+    } else {
+        show_item_changed();
+    }
+}
+
+void zarvinMainWindow::show_logo()
+{
+    // The form names the picture by a path relative to the working directory
+    // and gives it its size in per cent, which the toolkit's rich text lays
+    // out as no size at all and then paints off-centre and cut. The picture is
+    // shown from the program's data instead, centred; without it the start
+    // page stays blank.
+    const QString file = find_logo_file();
+    const QPixmap logo = file.isEmpty() ? QPixmap() : QPixmap(file);
+    ui.label_start->setAlignment(Qt::AlignCenter);
+    if (logo.isNull())
+        ui.label_start->clear();
+    else
+        ui.label_start->setPixmap(logo);
+}
+
+void zarvinMainWindow::show_item_changed()
+{
+    const int row = ui.listWidget_main->currentRow();
+    on_item_changed(ui.listWidget_main->item(row), ui.listWidget_main->item(row + 1));
+}
+
+void zarvinMainWindow::show_capacity_state()
+{
+    const bool full = count >= RECORD_CAPACITY;
+    ui.pushButton_new_record->setEnabled(!full);
+    ui.pushButton_new_record->setToolTip(full ? CAPACITY_TOOLTIP.arg(RECORD_CAPACITY) : QString());
+}
+
+void zarvinMainWindow::on_checBox_disablement()
+{
+    set_disablement_groups_enabled(ui.checkBox_disablement->isChecked());
+    ui.radioButton_disablement_1->setChecked(true);
+}
+
+void zarvinMainWindow::on_date(const QDate &date)
+{
+    ui.spinBox_experience->setMaximum(experience_maximum(date, QDate::currentDate()));
+}
+
+void zarvinMainWindow::set_disablement_groups_enabled(bool enabled)
+{
+    ui.radioButton_disablement_1->setEnabled(enabled);
+    ui.radioButton_disablement_2->setEnabled(enabled);
+    ui.radioButton_disablement_3->setEnabled(enabled);
+}
+
+void zarvinMainWindow::reset_editor()
+{
+    ui.lineEdit_name->setText(DEFAULT_FIO);
+    ui.checkBox_disablement->setChecked(false);
+    set_disablement_groups_enabled(false);
+    ui.dateEdit_birthday->setDate(default_birth_date(ui.dateEdit_birthday->minimumDate()));
+    ui.spinBox_experience->setValue(0);
+    ui.spinBox_salary->setValue(DEFAULT_SALARY);
+    ui.lineEdit_contacts->setText(DEFAULT_CONTACTS);
+    ui.radioButton_prof_mechanic->setChecked(true);
+    ui.radioButton_sex_male->setChecked(true);
+    ui.radioButton_education_sr->setChecked(true);
+    ui.radioButton_disablement_1->setChecked(true);
+}
+
+namespace {
+
+template<std::size_t N> using ButtonGroup = zarvinMainWindow::ButtonGroup<N>;
+
+// Finds the button of a group whose caption is `caption`; the last button of
+// the group serves when none matches.
+template<std::size_t N> QAbstractButton *button_with_caption(const ButtonGroup<N> &group, const QString &caption)
+{
+    for (QAbstractButton *button : group) {
+        if (button->text() == caption)
+            return button;
+    }
+    return group.back();
+}
+
+template<std::size_t N> QString checked_caption(const ButtonGroup<N> &group)
+{
+    for (QAbstractButton *button : group) {
+        if (button->isChecked())
+            return button->text();
+    }
+    return group.back()->text();
+}
+
+} // namespace
+
+zarvinMainWindow::ButtonGroup<2> zarvinMainWindow::sex_buttons() const
+{
+    return {ui.radioButton_sex_male, ui.radioButton_sex_female};
+}
+
+zarvinMainWindow::ButtonGroup<5> zarvinMainWindow::profession_buttons() const
+{
+    return {ui.radioButton_prof_mechanic, ui.radioButton_prof_engineer, ui.radioButton_prof_teacher,
+            ui.radioButton_prof_doctor, ui.radioButton_prof_lawyer};
+}
+
+zarvinMainWindow::ButtonGroup<4> zarvinMainWindow::education_buttons() const
+{
+    return {ui.radioButton_education_sr, ui.radioButton_education_sr_spec, ui.radioButton_education_not_full,
+            ui.radioButton_education_full};
+}
+
+zarvinMainWindow::ButtonGroup<3> zarvinMainWindow::group_buttons() const
+{
+    return {ui.radioButton_disablement_1, ui.radioButton_disablement_2, ui.radioButton_disablement_3};
+}
+
+void zarvinMainWindow::load_editor()
+{
+    const PersonRecord &r = records[current];
+
+    ui.lineEdit_name->setText(r.fio);
+    ui.dateEdit_birthday->setDate(r.birthday);
+    button_with_caption(sex_buttons(), r.sex)->setChecked(true);
+    button_with_caption(profession_buttons(), r.profession)->setChecked(true);
+    button_with_caption(education_buttons(), r.education)->setChecked(true);
+    if (r.disablement == 0) {
+        ui.checkBox_disablement->setChecked(false);
+        on_checBox_disablement();
+    } else {
+        ui.checkBox_disablement->setChecked(true);
+        set_disablement_groups_enabled(true);
+        group_buttons()[std::clamp(r.disablement, 1, 3) - 1]->setChecked(true);
+    }
+    ui.spinBox_experience->setValue(r.experience);
+    ui.spinBox_salary->setValue(r.salary);
+    ui.lineEdit_contacts->setText(r.contacts);
+}
+
+void zarvinMainWindow::store_editor()
+{
+    PersonRecord &r = records[current];
+
+    r.fio = ui.lineEdit_name->text();
+    r.birthday = ui.dateEdit_birthday->date();
+    r.sex = checked_caption(sex_buttons());
+    r.education = checked_caption(education_buttons());
+    if (!ui.checkBox_disablement->isChecked())
+        r.disablement = 0;
+    else if (ui.radioButton_disablement_1->isChecked())
+        r.disablement = 1;
+    else if (ui.radioButton_disablement_2->isChecked())
+        r.disablement = 2;
+    else
+        r.disablement = 3;
+    r.profession = checked_caption(profession_buttons());
+    r.contacts = ui.lineEdit_contacts->text();
+    r.salary = ui.spinBox_salary->value();
+    r.experience = ui.spinBox_experience->value();
+}
+
+void zarvinMainWindow::show_record()
+{
+    const PersonRecord &r = records[current];
+
+    ui.info_label_fio->setText(r.fio);
+    ui.info_label_birthday->setText(r.birthday.toString(BIRTHDAY_PATTERN));
+    ui.info_label_old->setText(QString::number(age_in_years(r.birthday, QDate::currentDate()), 10));
+    ui.info_label_sex->setText(button_with_caption(sex_buttons(), r.sex)->text());
+    ui.info_label_profession->setText(button_with_caption(profession_buttons(), r.profession)->text());
+    ui.info_label_education->setText(button_with_caption(education_buttons(), r.education)->text());
+    ui.info_label_disablement->setText(
+        r.disablement == 0 ? NO_DISABLEMENT : group_buttons()[std::clamp(r.disablement, 1, 3) - 1]->text());
+    ui.info_label_experience->setText(
+        r.experience == 0 ? NO_EXPERIENCE : QString::number(r.experience, 10) + u' ' + years_word(r.experience));
+    ui.info_label_salary->setText(QString::number(r.salary, 10) + ui.spinBox_salary->suffix());
+    show_contacts(ui.info_label_contacts, r.contacts);
+    // A long name must not be cut off by the page's width limit.
+    fit_tree_to_content(ui.info);
+    fit_to_content(ui.stackedWidget_info);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "lineeditnamevalidator.h"
+#include "personrecord.h"
+#include "ui_zarvinmainwindow.h"
+#include "wholecharactervalidator.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAbstractButton;
+class QDate;
+class QListWidgetItem;
+
+using MainWindowForm = Ui::zarvinMainWindowClass;
+
+// The card index's only window, and the controller of everything it does.
+//
+// The form (zarvinmainwindow.ui, reached through `ui`) has a record list with
+// the record buttons under it on the left, and on the right a stack of three
+// pages: the record editor, the start page with the logo and the read-only
+// record card. The window holds the records itself, in the fixed table
+// `records`: slots 0 to count - 1 are in use, in the order of the list's
+// rows, and `current` is the slot being shown or edited (while a new record is
+// being created, the free slot `count`).
+//
+// Everything happens in the private slots, which the constructor connects to
+// the widgets' signals. The slots keep the window in one of four states: Empty
+// (no records, start page), Browsing (the card of the list's current row),
+// Creating and Editing (editor open, list disabled). on_item_changed follows
+// the list's current row; it also runs nested inside on_save and
+// on_delete_record, so those finish their changes to the table before they
+// touch the list.
+class zarvinMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit zarvinMainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~zarvinMainWindow() override;
+
+    // The radio buttons of one editor group, in form order.
+    template<std::size_t N> using ButtonGroup = std::array<QAbstractButton *, N>;
+
+private slots:
+    void on_new_record();
+    void on_delete_record();
+    void on_cancel();
+    void on_edit();
+    void on_save();
+    void on_item_changed(QListWidgetItem *current_item, QListWidgetItem *previous_item);
+    void on_checBox_disablement();
+    void on_date(const QDate &date);
+
+private:
+    void reset_editor();
+    void load_editor();
+    void store_editor();
+    void show_record();
+    void set_disablement_groups_enabled(bool enabled);
+    void show_capacity_state();
+    void show_logo();
+    void show_item_changed();
+    [[nodiscard]] ButtonGroup<2> sex_buttons() const;
+    [[nodiscard]] ButtonGroup<5> profession_buttons() const;
+    [[nodiscard]] ButtonGroup<4> education_buttons() const;
+    [[nodiscard]] ButtonGroup<3> group_buttons() const;
+
+    LineEditNameValidator name_validator;
+    MainWindowForm ui;
+    int count;
+    int current;
+    PersonRecord records[RECORD_CAPACITY];
+    WholeCharacterValidator contacts_validator;
+};

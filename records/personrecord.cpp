@@ -1,0 +1,8 @@
+#include "personrecord.h"
+
+using namespace Qt::StringLiterals;
+
+QString list_item_text(const PersonRecord &record)
+{
+    return record.fio + u", "_s + record.profession + u", "_s + QString::number(record.experience, 10);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// One job seeker. The sex, education and profession hold the caption of the
+// radio button chosen in the editor, exactly as the form shows it; the
+// disablement is 0 for none and 1 to 3 for the disability group.
+struct PersonRecord
+{
+    QString fio;
+    QDate birthday;
+    QString sex;
+    QString education;
+    QString profession;
+    int experience = 0;
+    int disablement = 0;
+    QString contacts;
+    int salary = 0;
+};
+
+// The number of record slots the main window holds.
+inline constexpr int RECORD_CAPACITY = 100;
+
+// The text of the record's row in the record list: "fio, profession, experience".
+[[nodiscard]] QString list_item_text(const PersonRecord &record);

@@ -1,0 +1,45 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages that
+# are missing and builds the program. Sourced, not run.
+
+ZARVIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What building and running needs.
+ZARVIN_BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+# What the tests need besides: a real X server and tools to drive it, a
+# fixed clock.
+ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime)
+
+# install_missing PACKAGE...: installs those of the packages that are not
+# installed yet, with apt-get (through sudo when not root).
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "This system has no apt-get. Install these packages (Debian names) and run again: ${missing[*]}" >&2
+        exit 1
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Installing ${missing[*]} needs root, and sudo is not available. Install them as root and run again." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# build DIR [CMAKE OPTION...]: configures DIR (once) and builds everything in it.
+build() {
+    local dir=$1
+    shift
+    cmake -S "$ZARVIN_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
+}

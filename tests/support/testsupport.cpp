@@ -1,0 +1,71 @@
+#include "testsupport.h"
+
+#include <QKeyEvent>
+#include <QStringList>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace zarvin_test {
+
+namespace {
+
+QtMessageHandler previous_handler = nullptr;
+bool stray_warnings = false;
+
+bool is_platform_notice(const QString &message)
+{
+    static const QStringList notices{
+        u"This plugin does not support propagateSizeHints()"_s,
+        u"This plugin does not support raise()"_s,
+        u"This plugin does not support grabbing the keyboard"_s,
+    };
+    return notices.contains(message);
+}
+
+void handle_message(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (is_platform_notice(message))
+        return;
+    if (previous_handler)
+        previous_handler(type, context, message);
+    if (type != QtWarningMsg && type != QtCriticalMsg)
+        return;
+    const QByteArray text = "Unexpected Qt warning: " + message.toUtf8();
+    if (QTest::currentTestFunction()) {
+        QTest::qFail(text.constData(), context.file ? context.file : __FILE__, context.line);
+    } else {
+        std::fprintf(stderr, "%s\n", text.constData());
+        stray_warnings = true;
+    }
+}
+
+} // namespace
+
+void fail_on_warnings()
+{
+    if (!previous_handler)
+        previous_handler = qInstallMessageHandler(handle_message);
+}
+
+bool had_stray_warnings()
+{
+    return stray_warnings;
+}
+
+void type_text(QWidget *widget, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        QWidget *target = widget->focusWidget() ? widget->focusWidget() : widget;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QCoreApplication::sendEvent(target, &release);
+    }
+}
+
+} // namespace zarvin_test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QValidator>
+
+// Accepts a full name of at most 45 characters and at most three words, each
+// word a capital letter followed by small letters, Latin or Cyrillic, the
+// words parted by single spaces. A trailing space is let through so that the
+// next word can be typed. Never answers Intermediate, so whatever editing
+// leaves in the field passes the whole rule.
+class LineEditNameValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    LineEditNameValidator();
+    explicit LineEditNameValidator(QObject *parent);
+    ~LineEditNameValidator() override;
+
+    State validate(QString &text, int &position) const override;
+
+    static constexpr int MAX_LENGTH = 45;
+    static constexpr int MAX_SPACES = 2;
+};
