@@ -1,3 +1,4 @@
+#include "toolkittexts.h"
 #include "zarvinmainwindow.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(u"zarvin"_s);
     QApplication::setDesktopFileName(u"zarvin"_s);
     QApplication application(argc, argv);
+    install_toolkit_russian_texts(application);
     zarvinMainWindow window(nullptr, {});
     window.show();
     QObject::connect(&application, SIGNAL(lastWindowClosed()), &application, SLOT(quit()));
