@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QMetaType>
+#include <QString>
+
+class QAbstractButton;
+class QDateEdit;
+class QWidget;
+
+namespace zarvin_test {
+
+// What a person enters into the record editor. The radio buttons are named by
+// their object names; a null birthday leaves the date field as it is.
+struct EditorEntry
+{
+    QString fio = QStringLiteral("Не Указано");
+    QDate birthday;
+    QString sex = QStringLiteral("radioButton_sex_male");
+    QString profession = QStringLiteral("radioButton_prof_mechanic");
+    QString education = QStringLiteral("radioButton_education_sr");
+    int disablement = 0;
+    int experience = 0;
+    int salary = 10000;
+    QString contacts = QStringLiteral("Не указано");
+};
+
+// Clicks a button with the mouse where a person would: a check box or radio
+// button on its indicator, any other button in its middle.
+void click(QAbstractButton *button);
+
+// Replaces the whole text of a line edit by typing: click, select all,
+// delete, type.
+void retype(QWidget *line_edit, const QString &text);
+
+// Replaces the value of a spin box by typing its digits.
+void retype_number(QWidget *spin_box, int value);
+
+// Types a date into the date field the way a person does: tab into it and
+// type the digits of day, month and year, each section moving on to the next.
+void type_date(QDateEdit *field, QDate date);
+
+// Fills the open record editor of `window` with `entry`, field by field, with
+// the mouse and the keyboard.
+void fill_editor(QWidget *window, const EditorEntry &entry);
+
+} // namespace zarvin_test
+
+Q_DECLARE_METATYPE(zarvin_test::EditorEntry)

@@ -1,0 +1,270 @@
+// The rule for a full name: the validator on its own, then the real name
+// field of the window, edited key by key as a person would.
+
+#include "editorinput.h"
+#include "lineeditnamevalidator.h"
+#include "testsupport.h"
+#include "zarvinmainwindow.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTestEventList>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using zarvin_test::child;
+
+namespace {
+
+// A window with the editor open on a new record and the name field emptied.
+std::unique_ptr<zarvinMainWindow> window_with_empty_name_field()
+{
+    auto window = std::make_unique<zarvinMainWindow>();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    zarvin_test::click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
+    zarvin_test::retype(child<QLineEdit>(window.get(), u"lineEdit_name"_s), QString());
+    return window;
+}
+
+} // namespace
+
+class NameRuleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        zarvin_test::fail_on_warnings();
+    }
+
+    void theValidatorJudgesTheWholeName_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QValidator::State>("state");
+
+        const auto acceptable = QValidator::Acceptable;
+        const auto invalid = QValidator::Invalid;
+        QTest::newRow("empty") << QString() << acceptable;
+        QTest::newRow("new-record default") << u"Не Указано"_s << acceptable;
+        QTest::newRow("three words") << u"Иванов Иван Иванович"_s << acceptable;
+        QTest::newRow("three words and a third space") << u"Иванов Иван Иванович "_s << invalid;
+        QTest::newRow("four words") << u"Иванов Иван Иванович Ж"_s << invalid;
+        QTest::newRow("one word and a space") << u"Иванов "_s << acceptable;
+        QTest::newRow("two words and a space") << u"Иванов Иван "_s << acceptable;
+        QTest::newRow("leading space") << u" Иванов"_s << invalid;
+        QTest::newRow("only a space") << u" "_s << invalid;
+        QTest::newRow("two spaces between words") << u"Иванов  Иван"_s << invalid;
+        QTest::newRow("one capital") << u"И"_s << acceptable;
+        QTest::newRow("all small") << u"иванов"_s << invalid;
+        QTest::newRow("all capitals") << u"ИВАНОВ"_s << invalid;
+        QTest::newRow("capital inside a word") << u"ИвАнов"_s << invalid;
+        QTest::newRow("second word small") << u"Иванов иван"_s << invalid;
+        QTest::newRow("Latin words") << u"Smith John"_s << acceptable;
+        QTest::newRow("Latin capital, Cyrillic small letters") << u"Aнна"_s << acceptable;
+        QTest::newRow("Cyrillic capital, Latin small letters") << u"Иvan"_s << acceptable;
+        QTest::newRow("small yo") << u"Семёнов"_s << invalid;
+        QTest::newRow("capital yo") << u"Ёлкин"_s << invalid;
+        QTest::newRow("hyphen") << u"Анна-Мария"_s << invalid;
+        QTest::newRow("apostrophe") << u"О'Нил"_s << invalid;
+        QTest::newRow("digit") << u"Петр1"_s << invalid;
+        QTest::newRow("trailing dot") << u"Иванов И."_s << invalid;
+        QTest::newRow("tab between words") << u"Иванов\tИван"_s << invalid;
+        QTest::newRow("no-break space between words") << u"Иванов\u00A0Иван"_s << invalid;
+        QTest::newRow("three one-letter words") << u"А Б В"_s << acceptable;
+        QTest::newRow("four one-letter words") << u"А Б В Г"_s << invalid;
+        QTest::newRow("45 characters") << QString(u'Ж' + QString(44, u'ж')) << acceptable;
+        QTest::newRow("46 characters") << QString(u'Ж' + QString(45, u'ж')) << invalid;
+        QTest::newRow("45 characters in three words")
+            << QString(u'А' + QString(13, u'а') + u" Б"_s + QString(13, u'б') + u" В"_s + QString(14, u'в'))
+            << acceptable;
+        QTest::newRow("46 spaces") << QString(46, u' ') << invalid;
+        QTest::newRow("first and last Latin letters") << u"Az Za"_s << acceptable;
+        QTest::newRow("first and last Cyrillic letters") << u"Аа Яя"_s << acceptable;
+        QTest::newRow("before Latin A") << u"@bc"_s << invalid;
+        QTest::newRow("after Latin Z") << u"[bc"_s << invalid;
+        QTest::newRow("before Latin a") << u"A`"_s << invalid;
+        QTest::newRow("after Latin z") << u"A{"_s << invalid;
+        QTest::newRow("before Cyrillic A") << u"\u040Fа"_s << invalid;
+        QTest::newRow("after Cyrillic Ya") << u"Я\u0450"_s << invalid;
+        QTest::newRow("Cyrillic small as capital") << u"яЯ"_s << invalid;
+        QTest::newRow("accented Latin") << u"José"_s << invalid;
+        QTest::newRow("character outside the BMP") << u"Иван\U0001F600"_s << invalid;
+    }
+
+    void theValidatorJudgesTheWholeName()
+    {
+        QFETCH(QString, text);
+        QFETCH(QValidator::State, state);
+
+        const LineEditNameValidator validator;
+        for (const int cursor : {0, int(text.size() / 2), int(text.size())}) {
+            QString judged = text;
+            int position = cursor;
+            QCOMPARE(validator.validate(judged, position), state);
+            QCOMPARE(judged, text);
+            QCOMPARE(position, cursor);
+        }
+    }
+
+    void typingAFullNameIsAcceptedAtEveryKey()
+    {
+        const auto window = window_with_empty_name_field();
+        QVERIFY(window);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        QCOMPARE(name->text(), QString());
+
+        const QString full_name = u"Иванов Иван Иванович"_s;
+        for (qsizetype typed = 1; typed <= full_name.size(); ++typed) {
+            zarvin_test::type_text(name, full_name.mid(typed - 1, 1));
+            QCOMPARE(name->text(), full_name.left(typed));
+        }
+    }
+
+    void aKeyThatBreaksTheRuleIsRefused_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+
+        QTest::newRow("small letter first") << QString() << u"и"_s;
+        QTest::newRow("space first") << QString() << u" "_s;
+        QTest::newRow("capital inside a word") << u"Иванов"_s << u"И"_s;
+        QTest::newRow("second space in a row") << u"Иванов "_s << u" "_s;
+        QTest::newRow("small letter after a space") << u"Иванов "_s << u"и"_s;
+        QTest::newRow("third space") << u"Иванов Иван Иванович"_s << u" "_s;
+        QTest::newRow("yo") << u"Семен"_s << u"ё"_s;
+        QTest::newRow("46th character") << QString(u'Ж' + QString(44, u'ж')) << u"ж"_s;
+    }
+
+    void aKeyThatBreaksTheRuleIsRefused()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+
+        const auto window = window_with_empty_name_field();
+        QVERIFY(window);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        zarvin_test::type_text(name, before);
+        QCOMPARE(name->text(), before);
+
+        QSignalSpy rejected(name, &QLineEdit::inputRejected);
+        zarvin_test::type_text(name, typed);
+        QCOMPARE(name->text(), before);
+        QCOMPARE(name->cursorPosition(), before.size());
+        QCOMPARE(rejected.count(), 1);
+    }
+
+    void deletingKeepsTheNameWritten_data()
+    {
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("after");
+
+        const QString before = u"Иванов Иван"_s;
+        QTestEventList space;
+        space.addKeyClick(Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            space.addKeyClick(Qt::Key_Left);
+        QTestEventList backspace_space = space;
+        backspace_space.addKeyClick(Qt::Key_Backspace);
+        QTest::newRow("backspace over the space is refused") << backspace_space << before;
+
+        QTestEventList delete_space = space;
+        delete_space.addKeyClick(Qt::Key_Left);
+        delete_space.addKeyClick(Qt::Key_Delete);
+        QTest::newRow("delete of the space is refused") << delete_space << before;
+
+        QTestEventList second_capital = space;
+        second_capital.addKeyClick(Qt::Key_Right);
+        second_capital.addKeyClick(Qt::Key_Backspace);
+        QTest::newRow("deleting the capital of the second word is refused") << second_capital << before;
+
+        QTestEventList first_capital;
+        first_capital.addKeyClick(Qt::Key_Home);
+        first_capital.addKeyClick(Qt::Key_Delete);
+        QTest::newRow("deleting the capital of the first word is refused") << first_capital << before;
+
+        QTestEventList second_word;
+        second_word.addKeyClick(Qt::Key_End);
+        second_word.addKeyClick(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+        second_word.addKeyClick(Qt::Key_Backspace);
+        QTest::newRow("deleting the whole second word is accepted") << second_word << u"Иванов "_s;
+
+        QTestEventList second_word_by_letters;
+        second_word_by_letters.addKeyClick(Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            second_word_by_letters.addKeyClick(Qt::Key_Backspace);
+        QTest::newRow("deleting the second word letter by letter is accepted")
+            << second_word_by_letters << u"Иванов "_s;
+
+        QTestEventList first_word;
+        first_word.addKeyClick(Qt::Key_Home);
+        first_word.addKeyClick(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        first_word.addKeyClick(Qt::Key_Delete);
+        QTest::newRow("deleting the first word with its space is accepted") << first_word << u"Иван"_s;
+
+        QTestEventList cut_space = space;
+        cut_space.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+        cut_space.addKeyClick(Qt::Key_X, Qt::ControlModifier);
+        QTest::newRow("cutting the space is refused") << cut_space << before;
+    }
+
+    void deletingKeepsTheNameWritten()
+    {
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, after);
+
+        const auto window = window_with_empty_name_field();
+        QVERIFY(window);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        const QString before = u"Иванов Иван"_s;
+        zarvin_test::type_text(name, before);
+        QSignalSpy rejected(name, &QLineEdit::inputRejected);
+        keys.simulate(name);
+        QCOMPARE(name->text(), after);
+        // A refused edit was made and undone, not missed.
+        QCOMPARE(rejected.count(), after == before ? 1 : 0);
+    }
+
+    void pastingBeyondFortyFiveCharactersIsRefused_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+
+        const QString capital_and_43 = u'Ж' + QString(43, u'ж');
+        QTest::newRow("paste to 45 characters") << capital_and_43 << u"ж"_s << capital_and_43 + u'ж';
+        QTest::newRow("paste to 46 characters") << capital_and_43 << u"жж"_s << capital_and_43;
+        QTest::newRow("long paste into a short name")
+            << u"Иванов Иван"_s << u" Иванович"_s + QString(30, u'ч') << u"Иванов Иван"_s;
+        QTest::newRow("paste of a whole name") << QString() << u"Иванов Иван Иванович"_s << u"Иванов Иван Иванович"_s;
+        QTest::newRow("paste of 46 characters") << QString() << QString(u'Ж' + QString(45, u'ж')) << QString();
+        QTest::newRow("paste breaking the rule") << u"Иванов"_s << u" иван"_s << u"Иванов"_s;
+    }
+
+    void pastingBeyondFortyFiveCharactersIsRefused()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+
+        const auto window = window_with_empty_name_field();
+        QVERIFY(window);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        zarvin_test::type_text(name, before);
+        QCOMPARE(name->text(), before);
+
+        QGuiApplication::clipboard()->setText(pasted);
+        QSignalSpy rejected(name, &QLineEdit::inputRejected);
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), after);
+        QCOMPARE(rejected.count(), after == before ? 1 : 0);
+    }
+};
+
+ZARVIN_TEST_MAIN(NameRuleTest)
+#include "test_namerule.moc"

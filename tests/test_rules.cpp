@@ -1,0 +1,241 @@
+// The program's pure rules, each checked against a table without a window:
+// the list row text, the word for years, the age, the editor's date rules and
+// the addresses found in the contacts.
+
+#include "editordates.h"
+#include "personrecord.h"
+#include "recordcard.h"
+#include "testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A found address as "linked text -> href", so that a table row reads as what
+// the card shows and where a click goes.
+QStringList described(const QString &contacts, const QList<ContactLink> &links)
+{
+    QStringList result;
+    for (const ContactLink &link : links)
+        result.append(contacts.mid(link.start, link.length) + u" -> "_s + link.href);
+    return result;
+}
+
+} // namespace
+
+class RulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        zarvin_test::fail_on_warnings();
+    }
+
+    void aRowShowsNameProfessionAndExperience_data()
+    {
+        QTest::addColumn<QString>("fio");
+        QTest::addColumn<QString>("profession");
+        QTest::addColumn<int>("experience");
+        QTest::addColumn<QString>("row");
+
+        // The profession's first letter is the Latin C here, as the form writes it.
+        QTest::newRow("new-record defaults") << u"Не Указано"_s << u"Cлесарь"_s << 0 << u"Не Указано, Cлесарь, 0"_s;
+        QTest::newRow("empty name") << QString() << u"Врач"_s << 5 << u", Врач, 5"_s;
+        QTest::newRow("full name, two digits")
+            << u"Иванов Иван Иванович"_s << u"Инженер"_s << 48 << u"Иванов Иван Иванович, Инженер, 48"_s;
+        QTest::newRow("ten, no digit dropped") << u"Smith"_s << u"Юрист"_s << 10 << u"Smith, Юрист, 10"_s;
+        QTest::newRow("text kept as typed") << u"А Б В"_s << u"Учитель"_s << 1 << u"А Б В, Учитель, 1"_s;
+    }
+
+    void aRowShowsNameProfessionAndExperience()
+    {
+        QFETCH(QString, fio);
+        QFETCH(QString, profession);
+        QFETCH(int, experience);
+        QFETCH(QString, row);
+
+        PersonRecord record;
+        record.fio = fio;
+        record.birthday = QDate(1980, 3, 5);
+        record.sex = u"Женский"_s;
+        record.education = u"высшее"_s;
+        record.profession = profession;
+        record.experience = experience;
+        record.disablement = 2;
+        record.contacts = u"ivanov@mail.ru"_s;
+        record.salary = 25000;
+        QCOMPARE(list_item_text(record), row);
+    }
+
+    void theWordForYearsAgreesWithTheNumber_data()
+    {
+        QTest::addColumn<int>("years");
+        QTest::addColumn<QString>("word");
+
+        const QList<int> god{1, 21, 31, 41};
+        const QList<int> goda{2, 3, 4, 22, 23, 24, 32, 33, 34, 42, 43, 44};
+        for (int n = 0; n <= 48; ++n) {
+            const QString word = god.contains(n) ? u"год"_s : goda.contains(n) ? u"года"_s : u"лет"_s;
+            QTest::addRow("%d", n) << n << word;
+        }
+        // Only 10 to 20 are an exception; above 20 the last digit alone decides.
+        QTest::newRow("100") << 100 << u"лет"_s;
+        QTest::newRow("101") << 101 << u"год"_s;
+        QTest::newRow("102") << 102 << u"года"_s;
+        QTest::newRow("105") << 105 << u"лет"_s;
+        QTest::newRow("110") << 110 << u"лет"_s;
+        QTest::newRow("111") << 111 << u"год"_s;
+        QTest::newRow("112") << 112 << u"года"_s;
+        QTest::newRow("115") << 115 << u"лет"_s;
+        QTest::newRow("121") << 121 << u"год"_s;
+        QTest::newRow("1000") << 1000 << u"лет"_s;
+        QTest::newRow("1001") << 1001 << u"год"_s;
+        QTest::newRow("1013") << 1013 << u"года"_s;
+    }
+
+    void theWordForYearsAgreesWithTheNumber()
+    {
+        QFETCH(int, years);
+        QFETCH(QString, word);
+        QCOMPARE(years_word(years), word);
+    }
+
+    void theAgeCountsCompletedYears_data()
+    {
+        QTest::addColumn<QDate>("birthday");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("age");
+
+        const QDate may_10_1974(1974, 5, 10);
+        QTest::newRow("day before the birthday") << may_10_1974 << QDate(2024, 5, 9) << 49;
+        QTest::newRow("on the birthday") << may_10_1974 << QDate(2024, 5, 10) << 50;
+        QTest::newRow("day after the birthday") << may_10_1974 << QDate(2024, 5, 11) << 50;
+        QTest::newRow("new year's day") << may_10_1974 << QDate(2024, 1, 1) << 49;
+        QTest::newRow("new year's eve") << may_10_1974 << QDate(2024, 12, 31) << 50;
+        QTest::newRow("same month, later day of birth") << may_10_1974 << QDate(2024, 5, 1) << 49;
+        QTest::newRow("later month, earlier day") << may_10_1974 << QDate(2024, 6, 1) << 50;
+        QTest::newRow("born today") << QDate(2008, 5, 10) << QDate(2008, 5, 10) << 0;
+
+        const QDate leap_day_1968(1968, 2, 29);
+        QTest::newRow("leap-day birth, 28 Feb of a leap year") << leap_day_1968 << QDate(2024, 2, 28) << 55;
+        QTest::newRow("leap-day birth, 29 Feb of a leap year") << leap_day_1968 << QDate(2024, 2, 29) << 56;
+        QTest::newRow("leap-day birth, 1 Mar of a leap year") << leap_day_1968 << QDate(2024, 3, 1) << 56;
+        QTest::newRow("leap-day birth, 28 Feb of a common year") << leap_day_1968 << QDate(2023, 2, 28) << 54;
+        QTest::newRow("leap-day birth, 1 Mar of a common year") << leap_day_1968 << QDate(2023, 3, 1) << 55;
+    }
+
+    void theAgeCountsCompletedYears()
+    {
+        QFETCH(QDate, birthday);
+        QFETCH(QDate, today);
+        QFETCH(int, age);
+        QCOMPARE(age_in_years(birthday, today), age);
+    }
+
+    void theBirthDateBoundsAndDefaultFollowTheDay_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("minimum");
+        QTest::addColumn<QDate>("maximum");
+        QTest::addColumn<QDate>("default_date");
+
+        QTest::newRow("10 May 2024") << QDate(2024, 5, 10) << QDate(1964, 5, 10) << QDate(2008, 5, 10)
+                                     << QDate(1974, 5, 10);
+        QTest::newRow("29 February 2024")
+            << QDate(2024, 2, 29) << QDate(1964, 2, 29) << QDate(2008, 2, 29) << QDate(1974, 2, 28);
+        QTest::newRow("28 February 2023")
+            << QDate(2023, 2, 28) << QDate(1963, 2, 28) << QDate(2007, 2, 28) << QDate(1973, 2, 28);
+        QTest::newRow("1 January 2025") << QDate(2025, 1, 1) << QDate(1965, 1, 1) << QDate(2009, 1, 1)
+                                        << QDate(1975, 1, 1);
+    }
+
+    void theBirthDateBoundsAndDefaultFollowTheDay()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QDate, minimum);
+        QFETCH(QDate, maximum);
+        QFETCH(QDate, default_date);
+
+        QCOMPARE(birth_date_minimum(today), minimum);
+        QCOMPARE(birth_date_maximum(minimum), maximum);
+        QCOMPARE(default_birth_date(minimum), default_date);
+        QCOMPARE(experience_maximum(minimum, today), 48);
+        QCOMPARE(experience_maximum(maximum, today), 4);
+        QCOMPARE(experience_maximum(default_date, today), 38);
+    }
+
+    void theExperienceMaximumCountsOnlyYears_data()
+    {
+        QTest::addColumn<QDate>("birthday");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("maximum");
+
+        QTest::newRow("1 Jan 1990 in May 2024") << QDate(1990, 1, 1) << QDate(2024, 5, 10) << 22;
+        QTest::newRow("31 Dec 1990 in May 2024") << QDate(1990, 12, 31) << QDate(2024, 5, 10) << 22;
+        QTest::newRow("31 Dec 1990 on 1 Jan 2024") << QDate(1990, 12, 31) << QDate(2024, 1, 1) << 22;
+        QTest::newRow("1 Jan 1990 on 31 Dec 2024") << QDate(1990, 1, 1) << QDate(2024, 12, 31) << 22;
+        QTest::newRow("a new year raises it") << QDate(1964, 5, 10) << QDate(2025, 1, 1) << 49;
+    }
+
+    void theExperienceMaximumCountsOnlyYears()
+    {
+        QFETCH(QDate, birthday);
+        QFETCH(QDate, today);
+        QFETCH(int, maximum);
+        QCOMPARE(experience_maximum(birthday, today), maximum);
+    }
+
+    void onlyWebAndMailAddressesAreLinks_data()
+    {
+        QTest::addColumn<QString>("contacts");
+        QTest::addColumn<QStringList>("links");
+
+        QTest::newRow("http") << u"Сайт http://example.ru/page"_s
+                              << QStringList{u"http://example.ru/page -> http://example.ru/page"_s};
+        QTest::newRow("https with query and fragment")
+            << u"https://example.com/a?b=c#d"_s
+            << QStringList{u"https://example.com/a?b=c#d -> https://example.com/a?b=c#d"_s};
+        QTest::newRow("e-mail") << u"ivanov@mail.ru"_s << QStringList{u"ivanov@mail.ru -> mailto:ivanov@mail.ru"_s};
+        QTest::newRow("e-mail with dots and plus")
+            << u"тел. 123, i.i.ivanov+job@mail.example.ru"_s
+            << QStringList{u"i.i.ivanov+job@mail.example.ru -> mailto:i.i.ivanov+job@mail.example.ru"_s};
+        QTest::newRow("both, in text order")
+            << u"ivanov@mail.ru или https://example.ru"_s
+            << QStringList{u"ivanov@mail.ru -> mailto:ivanov@mail.ru"_s, u"https://example.ru -> https://example.ru"_s};
+        QTest::newRow("sentence point after e-mail")
+            << u"Пишите: ivanov@mail.ru."_s << QStringList{u"ivanov@mail.ru -> mailto:ivanov@mail.ru"_s};
+        QTest::newRow("punctuation after web address")
+            << u"(см. https://example.ru/a.), http://b.ru!"_s
+            << QStringList{u"https://example.ru/a -> https://example.ru/a"_s, u"http://b.ru -> http://b.ru"_s};
+        QTest::newRow("address inside angle brackets")
+            << u"<b>x</b> Иванов <ivanov@mail.ru>"_s << QStringList{u"ivanov@mail.ru -> mailto:ivanov@mail.ru"_s};
+        QTest::newRow("address inside a typed tag")
+            << uR"(<a href="https://example.ru">x</a>)"_s << QStringList{u"https://example.ru -> https://example.ru"_s};
+        QTest::newRow("non-ASCII path is encoded in the target")
+            << u"http://example.ru/путь"_s
+            << QStringList{u"http://example.ru/путь -> http://example.ru/%D0%BF%D1%83%D1%82%D1%8C"_s};
+
+        QTest::newRow("file address") << u"file:///bin/sh"_s << QStringList();
+        QTest::newRow("typed file link") << uR"(<a href="file:///bin/sh">x</a>)"_s << QStringList();
+        QTest::newRow("javascript") << u"javascript:alert(1)"_s << QStringList();
+        QTest::newRow("ftp") << u"ftp://example.ru/file"_s << QStringList();
+        QTest::newRow("scheme without host") << u"http:// https://"_s << QStringList();
+        QTest::newRow("no scheme") << u"www.example.ru"_s << QStringList();
+        QTest::newRow("no address") << u"Не указано"_s << QStringList();
+        QTest::newRow("image tag") << uR"(<img src="/etc/hostname">)"_s << QStringList();
+        QTest::newRow("entity") << u"&amp;"_s << QStringList();
+        QTest::newRow("empty") << QString() << QStringList();
+    }
+
+    void onlyWebAndMailAddressesAreLinks()
+    {
+        QFETCH(QString, contacts);
+        QFETCH(QStringList, links);
+        QCOMPARE(described(contacts, contact_links(contacts)), links);
+    }
+};
+
+ZARVIN_TEST_MAIN(RulesTest)
+#include "test_rules.moc"
