@@ -57,7 +57,8 @@ bool had_stray_warnings()
 void type_text(QWidget *widget, const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const qsizetype length =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
         const QString character = text.mid(i, length);
         i += length - 1;
         QWidget *target = widget->focusWidget() ? widget->focusWidget() : widget;
