@@ -1,0 +1,58 @@
+// A session that runs past midnight on 31 December: the program runs under a
+// clock that starts two seconds before the new year and keeps ticking.
+
+#include "testsupport.h"
+#include "zarvinmainwindow.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace Qt::StringLiterals;
+using zarvin_test::child;
+
+class LongSessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        zarvin_test::fail_on_warnings();
+    }
+
+    void theExperienceMaximumGrowsAtTheFirstDateChangeOfTheNewYearAndTheBoundsStay()
+    {
+        QCOMPARE(QDate::currentDate(), QDate(2024, 12, 31));
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        auto *birthday = child<QDateEdit>(&window, u"dateEdit_birthday"_s);
+        auto *experience = child<QSpinBox>(&window, u"spinBox_experience"_s);
+        birthday->setFocus();
+        birthday->setCurrentSection(QDateTimeEdit::DaySection);
+        birthday->setDate(QDate(1990, 6, 15));
+        QCOMPARE(experience->maximum(), 2024 - 1990 - 12);
+        // Everything so far happened in the old year.
+        QCOMPARE(QDate::currentDate(), QDate(2024, 12, 31));
+
+        QTRY_COMPARE_WITH_TIMEOUT(QDate::currentDate(), QDate(2025, 1, 1), 5000);
+        QCOMPARE(experience->maximum(), 2024 - 1990 - 12);
+
+        QTest::keyClick(birthday, Qt::Key_Up);
+        QCOMPARE(birthday->date(), QDate(1990, 6, 16));
+        QCOMPARE(experience->maximum(), 2025 - 1990 - 12);
+        QCOMPARE(birthday->minimumDate(), QDate(1964, 12, 31));
+        QCOMPARE(birthday->maximumDate(), QDate(2008, 12, 31));
+
+        experience->setValue(experience->maximum());
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_edit_record"_s), Qt::LeftButton);
+        QCOMPARE(birthday->date(), QDate(1990, 6, 16));
+        QCOMPARE(experience->value(), 2025 - 1990 - 12);
+    }
+};
+
+ZARVIN_TEST_MAIN(LongSessionTest)
+#include "test_long_session.moc"
