@@ -1,10 +1,15 @@
 #include "fittocontent.h"
 
+#include <QAbstractScrollArea>
 #include <QList>
 #include <QWidget>
 
 void fit_to_content(QWidget *widget)
 {
+    // A scroll area scrolls what does not fit, so nothing in it is cut off
+    // and its limits stay.
+    if (qobject_cast<QAbstractScrollArea *>(widget))
+        return;
     const QSize needed = widget->minimumSizeHint();
     if (!needed.isValid())
         return;

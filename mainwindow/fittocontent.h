@@ -10,7 +10,8 @@ class QWidget;
 // stay as the form sets them.
 
 // Raises the widget's maximum size, and an explicit minimum, to its minimum
-// size hint where they are below it.
+// size hint where they are below it. A scroll area keeps its limits: it
+// scrolls what does not fit.
 void fit_to_content(QWidget *widget);
 
 // The same for `root` and every widget under it, innermost first.
