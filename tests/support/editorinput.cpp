@@ -45,16 +45,37 @@ void retype_number(QWidget *spin_box, int value)
     QTest::keyClicks(spin_box, QString::number(value));
 }
 
+namespace {
+
+void type_date_once(QDateEdit *field, QDate date)
+{
+    // Year first, then month, then day: typed day first, 31 or 29 February
+    // would meet the month or year still shown and be cut to a day that exists.
+    // Shift+Tab moves back one section; two digits fill a section and move on.
+    field->clearFocus();
+    field->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClicks(field, date.toString(u"yyyy"_s));
+    QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(field, date.toString(u"MM"_s));
+    QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(field, date.toString(u"dd"_s));
+}
+
+} // namespace
+
 void type_date(QDateEdit *field, QDate date)
 {
-    // The day is typed before the year, so 29 February typed over a date in a
-    // year without one becomes 28 February until the year is typed; a second
-    // pass then finds the right year in place.
-    for (int pass = 0; pass < 2 && field->date() != date; ++pass) {
-        field->clearFocus();
-        field->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(field, date.toString(u"ddMMyyyy"_s));
-    }
+    type_date_once(field, date);
+    if (field->date() == date)
+        return;
+    // The field refuses a year that, with the day and month shown, falls
+    // outside its range (28 February 1964 when the range starts on the 29th),
+    // and a day that the month shown does not have (29 February 1974). A
+    // person goes round through the same day and month in 2000, a leap year
+    // well inside the range.
+    type_date_once(field, QDate(2000, date.month(), date.day()));
+    type_date_once(field, date);
 }
 
 void fill_editor(QWidget *window, const EditorEntry &entry)

@@ -37,7 +37,7 @@ void retype(QWidget *line_edit, const QString &text);
 void retype_number(QWidget *spin_box, int value);
 
 // Types a date into the date field the way a person does: tab into it and
-// type the digits of day, month and year, each section moving on to the next.
+// type the digits of each section, moving between sections with Shift+Tab.
 void type_date(QDateEdit *field, QDate date);
 
 // Fills the open record editor of `window` with `entry`, field by field, with

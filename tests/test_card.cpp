@@ -1,0 +1,310 @@
+// The record card: what every field of a stored record reads as, contacts
+// shown exactly as typed, and the web and e-mail addresses in them opening
+// outside the program. Runs under a fixed clock on 10 May 2024, the day the
+// ages below are counted on.
+
+#include "editorinput.h"
+#include "testsupport.h"
+#include "zarvinmainwindow.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using zarvin_test::child;
+using zarvin_test::click;
+using zarvin_test::EditorEntry;
+
+namespace {
+
+const QStringList card_labels{u"info_label_fio"_s,         u"info_label_old"_s,        u"info_label_birthday"_s,
+                              u"info_label_sex"_s,         u"info_label_profession"_s, u"info_label_education"_s,
+                              u"info_label_disablement"_s, u"info_label_experience"_s, u"info_label_salary"_s};
+
+// Stands in for the desktop's browser and mail program.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url)
+    {
+        opened.append(url);
+    }
+};
+
+const QStringList caught_schemes{u"http"_s, u"https"_s, u"mailto"_s, u"file"_s, u"javascript"_s, u"ftp"_s};
+
+// A window showing the card of one record, stored through the editor.
+std::unique_ptr<zarvinMainWindow> window_with_card(const EditorEntry &entry)
+{
+    auto window = std::make_unique<zarvinMainWindow>();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
+    zarvin_test::fill_editor(window.get(), entry);
+    click(child<QPushButton>(window.get(), u"pushButton_save_record"_s));
+    return window;
+}
+
+EditorEntry with_contacts(const QString &contacts)
+{
+    EditorEntry entry;
+    entry.contacts = contacts;
+    return entry;
+}
+
+// The links of the document as "linked text -> href".
+QStringList anchors(const QTextDocument *document)
+{
+    QStringList result;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor() || !format.anchorHref().isEmpty())
+                result.append(it.fragment().text() + u" -> "_s + format.anchorHref());
+        }
+    }
+    return result;
+}
+
+bool holds_image(const QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                return true;
+        }
+    }
+    return false;
+}
+
+// The middle of the character at `position` of the browser's text, in the
+// coordinates of its viewport.
+QPoint character_middle(QTextBrowser *browser, int position)
+{
+    QTextCursor cursor(browser->document());
+    cursor.setPosition(position);
+    const QRect before = browser->cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    const QRect after = browser->cursorRect(cursor);
+    return QPoint((before.center().x() + after.center().x()) / 2, before.center().y());
+}
+
+} // namespace
+
+class CardTest : public QObject
+{
+    Q_OBJECT
+
+    UrlCatcher catcher;
+
+private slots:
+    void initTestCase()
+    {
+        zarvin_test::fail_on_warnings();
+        QVERIFY2(QDate::currentDate() == QDate(2024, 5, 10), "runs under faketime on 10 May 2024");
+        for (const QString &scheme : caught_schemes)
+            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        for (const QString &scheme : caught_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void init()
+    {
+        catcher.opened.clear();
+    }
+
+    void theCardShowsEveryFieldOfTheRecord_data()
+    {
+        QTest::addColumn<EditorEntry>("entry");
+        QTest::addColumn<QStringList>("texts");
+
+        // The mechanic's caption begins with the Latin letter C (U+0043).
+        const QString mechanic = u"\u0043лесарь"_s;
+
+        QTest::newRow("new-record defaults")
+            << EditorEntry() << QStringList{u"Не Указано"_s, u"50"_s,  u"(10.05.1974)"_s, u"Мужской"_s,     mechanic,
+                                            u"среднее"_s,    u"Нет"_s, u"Отсутствует"_s,  u"10000 рублей"_s};
+
+        EditorEntry engineer;
+        engineer.fio = u"Петрова Анна"_s;
+        engineer.birthday = QDate(1980, 3, 5);
+        engineer.sex = u"radioButton_sex_female"_s;
+        engineer.profession = u"radioButton_prof_engineer"_s;
+        engineer.education = u"radioButton_education_sr_spec"_s;
+        engineer.disablement = 3;
+        engineer.experience = 1;
+        engineer.salary = 100000;
+        QTest::newRow("born 5 March 1980, one year, group 3, top salary")
+            << engineer << QStringList{u"Петрова Анна"_s, u"44"_s,      u"(05.03.1980)"_s,
+                                       u"Женский"_s,      u"Инженер"_s, u"среднее специальное"_s,
+                                       u"3-я группа"_s,   u"1 год"_s,   u"100000 рублей"_s};
+
+        EditorEntry teacher;
+        teacher.fio = u"Smith John"_s;
+        teacher.birthday = QDate(1990, 12, 31);
+        teacher.profession = u"radioButton_prof_teacher"_s;
+        teacher.education = u"radioButton_education_not_full"_s;
+        teacher.disablement = 1;
+        teacher.experience = 3;
+        teacher.salary = 1000;
+        QTest::newRow("born on new year's eve, three years, group 1")
+            << teacher
+            << QStringList{u"Smith John"_s,      u"33"_s,         u"(31.12.1990)"_s, u"Мужской"_s,    u"Учитель"_s,
+                           u"высшее неполное"_s, u"1-я группа"_s, u"3 года"_s,       u"1000 рублей"_s};
+
+        EditorEntry doctor;
+        doctor.fio = u"Иванова Мария Петровна"_s;
+        doctor.birthday = QDate(1974, 5, 11);
+        doctor.sex = u"radioButton_sex_female"_s;
+        doctor.profession = u"radioButton_prof_doctor"_s;
+        doctor.education = u"radioButton_education_full"_s;
+        doctor.disablement = 2;
+        doctor.experience = 11;
+        doctor.salary = 25500;
+        QTest::newRow("birthday tomorrow, eleven years, group 2") << doctor
+                                                                  << QStringList{u"Иванова Мария Петровна"_s,
+                                                                                 u"49"_s,
+                                                                                 u"(11.05.1974)"_s,
+                                                                                 u"Женский"_s,
+                                                                                 u"Врач"_s,
+                                                                                 u"высшее"_s,
+                                                                                 u"2-я группа"_s,
+                                                                                 u"11 лет"_s,
+                                                                                 u"25500 рублей"_s};
+
+        EditorEntry lawyer;
+        lawyer.fio = u"Иванов"_s;
+        lawyer.birthday = QDate(1968, 2, 29);
+        lawyer.profession = u"radioButton_prof_lawyer"_s;
+        lawyer.experience = 21;
+        QTest::newRow("born on a leap day, twenty-one years")
+            << lawyer << QStringList{u"Иванов"_s,  u"56"_s,  u"(29.02.1968)"_s, u"Мужской"_s,     u"Юрист"_s,
+                                     u"среднее"_s, u"Нет"_s, u"21 год"_s,       u"10000 рублей"_s};
+
+        EditorEntry forty_one;
+        forty_one.birthday = QDate(1970, 1, 1);
+        forty_one.experience = 41;
+        QTest::newRow("forty-one years") << forty_one << QStringList{u"Не Указано"_s, u"54"_s,     u"(01.01.1970)"_s,
+                                                                     u"Мужской"_s,    mechanic,    u"среднее"_s,
+                                                                     u"Нет"_s,        u"41 год"_s, u"10000 рублей"_s};
+
+        EditorEntry earliest;
+        earliest.birthday = QDate(1964, 5, 10);
+        earliest.experience = 48;
+        QTest::newRow("earliest birth date, forty-eight years")
+            << earliest << QStringList{u"Не Указано"_s, u"60"_s,  u"(10.05.1964)"_s, u"Мужской"_s,     mechanic,
+                                       u"среднее"_s,    u"Нет"_s, u"48 лет"_s,       u"10000 рублей"_s};
+
+        EditorEntry latest;
+        latest.fio = QString();
+        latest.birthday = QDate(2008, 5, 10);
+        latest.experience = 4;
+        QTest::newRow("latest birth date, no name, four years")
+            << latest << QStringList{QString(),    u"16"_s,  u"(10.05.2008)"_s, u"Мужской"_s,     mechanic,
+                                     u"среднее"_s, u"Нет"_s, u"4 года"_s,       u"10000 рублей"_s};
+    }
+
+    void theCardShowsEveryFieldOfTheRecord()
+    {
+        QFETCH(EditorEntry, entry);
+        QFETCH(QStringList, texts);
+
+        const auto window = window_with_card(entry);
+        QVERIFY(window);
+        QStringList shown;
+        for (const QString &name : card_labels)
+            shown.append(child<QLabel>(window.get(), name)->text());
+        QCOMPARE(shown, texts);
+        QCOMPARE(child<QTextBrowser>(window.get(), u"info_label_contacts"_s)->toPlainText(), entry.contacts);
+    }
+
+    void contactsAreShownExactlyAsTyped_data()
+    {
+        QTest::addColumn<QString>("contacts");
+        QTest::addColumn<QStringList>("links");
+
+        QTest::newRow("bold tags") << u"<b>x</b>"_s << QStringList();
+        QTest::newRow("address in angle brackets")
+            << u"<b>x</b> Иванов <ivanov@mail.ru>"_s << QStringList{u"ivanov@mail.ru -> mailto:ivanov@mail.ru"_s};
+        QTest::newRow("image of a file") << uR"(<img src="/etc/hostname">)"_s << QStringList();
+        QTest::newRow("image of an endless device") << uR"(<img src="/dev/zero">)"_s << QStringList();
+        QTest::newRow("link to a program") << uR"(<a href="file:///bin/sh">x</a>)"_s << QStringList();
+        QTest::newRow("entity") << u"&amp;"_s << QStringList();
+        QTest::newRow("escaped tag") << u"&lt;b&gt;"_s << QStringList();
+        QTest::newRow("line break tag") << u"тел. 123<br>456"_s << QStringList();
+        QTest::newRow("style sheet") << u"<style>*{color:red}</style>Иванов"_s << QStringList();
+        QTest::newRow("spaces kept") << u"  два  пробела  "_s << QStringList();
+        QTest::newRow("web address and e-mail")
+            << u"https://example.ru, ivanov@mail.ru"_s
+            << QStringList{u"https://example.ru -> https://example.ru"_s, u"ivanov@mail.ru -> mailto:ivanov@mail.ru"_s};
+    }
+
+    void contactsAreShownExactlyAsTyped()
+    {
+        QFETCH(QString, contacts);
+        QFETCH(QStringList, links);
+
+        const auto window = window_with_card(with_contacts(contacts));
+        QVERIFY(window);
+        auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
+        QCOMPARE(browser->toPlainText(), contacts);
+        QCOMPARE(anchors(browser->document()), links);
+        QVERIFY(!holds_image(browser->document()));
+        QVERIFY(browser->source().isEmpty());
+    }
+
+    void clickingAnAddressOpensItOutsideTheProgram_data()
+    {
+        QTest::addColumn<QString>("contacts");
+        QTest::addColumn<int>("clicked_at");
+        QTest::addColumn<QList<QUrl>>("opened");
+
+        QTest::newRow("https") << u"https://example.ru/page"_s << 3 << QList<QUrl>{QUrl(u"https://example.ru/page"_s)};
+        QTest::newRow("http after text") << u"сайт http://example.ru"_s << 8
+                                         << QList<QUrl>{QUrl(u"http://example.ru"_s)};
+        QTest::newRow("e-mail") << u"ivanov@mail.ru"_s << 3 << QList<QUrl>{QUrl(u"mailto:ivanov@mail.ru"_s)};
+        QTest::newRow("typed file address") << u"file:///bin/sh"_s << 3 << QList<QUrl>();
+        QTest::newRow("typed file link") << uR"(<a href="file:///bin/sh">x</a>)"_s << 10 << QList<QUrl>();
+        QTest::newRow("typed javascript") << u"javascript:alert(1)"_s << 3 << QList<QUrl>();
+        QTest::newRow("typed ftp address") << u"ftp://example.ru"_s << 3 << QList<QUrl>();
+    }
+
+    void clickingAnAddressOpensItOutsideTheProgram()
+    {
+        QFETCH(QString, contacts);
+        QFETCH(int, clicked_at);
+        QFETCH(QList<QUrl>, opened);
+
+        const auto window = window_with_card(with_contacts(contacts));
+        QVERIFY(window);
+        auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, character_middle(browser, clicked_at));
+
+        QCOMPARE(catcher.opened, opened);
+        // Nothing is loaded into the card.
+        QVERIFY(browser->source().isEmpty());
+        QCOMPARE(browser->toPlainText(), contacts);
+        QVERIFY(!holds_image(browser->document()));
+    }
+};
+
+ZARVIN_TEST_MAIN(CardTest)
+#include "test_card.moc"
