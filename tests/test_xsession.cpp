@@ -1,0 +1,154 @@
+#include "testsupport.h"
+#include "zarvinmainwindow.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTextBrowser>
+
+using namespace Qt::StringLiterals;
+using zarvin_test::child;
+
+// The window on a real X server (the xcb platform, under the Xvfb that
+// scripts/with-xvfb starts), driven by xdotool: every key and click goes
+// through the server, its keyboard map and the toolkit's X input handling,
+// as an operator's would.
+class XSessionTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Runs one program to its end while the window goes on handling events.
+    static bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!QTest::qWaitFor(
+                [&] {
+                    return process.state() == QProcess::NotRunning;
+                },
+                60000))
+            return false;
+        if (output)
+            *output = process.readAllStandardOutput();
+        const QByteArray errors = process.readAllStandardError();
+        if (!errors.isEmpty())
+            qInfo("%s: %s", qPrintable(program), errors.constData());
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    static bool xdotool(const QStringList &arguments)
+    {
+        return run(u"xdotool"_s, arguments);
+    }
+
+    // A real click of the left button on the middle of `widget`.
+    static bool click(QWidget *widget)
+    {
+        const QPoint middle = widget->mapToGlobal(widget->rect().center());
+        return xdotool({u"mousemove"_s, u"--sync"_s, QString::number(middle.x()), QString::number(middle.y()),
+                        u"click"_s, u"1"_s});
+    }
+
+    static bool type(const QString &text)
+    {
+        return xdotool({u"type"_s, u"--delay"_s, u"15"_s, text});
+    }
+
+    static bool keys(const QStringList &names)
+    {
+        return xdotool(QStringList{u"key"_s, u"--delay"_s, u"15"_s} + names);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        zarvin_test::fail_on_warnings();
+        QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
+        if (qEnvironmentVariable("DISPLAY") != qEnvironmentVariable("ZARVIN_PRIVATE_DISPLAY"))
+            QSKIP("this test changes the X server's keyboard map: run it under scripts/with-xvfb");
+        for (const QString &tool : {u"xdotool"_s, u"setxkbmap"_s, u"import"_s}) {
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QFAIL(qPrintable(tool + u" is not installed (Debian packages xdotool, x11-xkb-utils, imagemagick)"_s));
+        }
+    }
+
+    void aRecordTypedThroughTheXServerShowsInTheListAndOnTheCard()
+    {
+        // A Russian keyboard, as the operator's: every character typed below
+        // is on one of its keys, so xdotool never has to remap a key.
+        QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString window_id = QString::number(window.winId());
+
+        QByteArray title;
+        QVERIFY(run(u"xdotool"_s, {u"getwindowname"_s, window_id}, &title));
+        QCOMPARE(QString::fromUtf8(title).trimmed(), u"База данных Zarvin"_s);
+        QVERIFY(xdotool({u"windowfocus"_s, u"--sync"_s, window_id}));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QVERIFY(click(child<QPushButton>(&window, u"pushButton_new_record"_s)));
+        QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0);
+
+        // Thirty years old on the first of January: whatever today is.
+        const int birth_year = QDate::currentDate().year() - 30;
+        auto *name = child<QLineEdit>(&window, u"lineEdit_name"_s);
+        QVERIFY(click(name));
+        QTRY_VERIFY(name->hasFocus());
+        QVERIFY(keys({u"End"_s, u"shift+Home"_s}));
+        QVERIFY(type(u"Петрова Анна Сергеевна"_s));
+        QTRY_COMPARE(name->text(), u"Петрова Анна Сергеевна"_s);
+        QVERIFY(keys({u"Tab"_s}));
+        QVERIFY(type(u"0101"_s + QString::number(birth_year)));
+        QVERIFY(keys({u"Tab"_s, u"Down"_s,                       // sex: female
+                      u"Tab"_s, u"Down"_s,                       // profession: engineer
+                      u"Tab"_s, u"Down"_s, u"Down"_s, u"Down"_s, // education: higher
+                      u"Tab"_s, u"space"_s, u"Tab"_s, u"Down"_s, // disability, group 2
+                      u"Tab"_s}));
+        QVERIFY(type(u"5"_s));
+        QVERIFY(keys({u"Tab"_s}));
+        QVERIFY(type(u"25000"_s));
+        QVERIFY(keys({u"Tab"_s}));
+        QVERIFY(type(u"тел. 123-45-67"_s));
+        QTRY_COMPARE(child<QLineEdit>(&window, u"lineEdit_contacts"_s)->text(), u"тел. 123-45-67"_s);
+        // Alt and the Cyrillic letter of "&Сохранить", as a Russian keyboard sends them.
+        QVERIFY(keys({u"alt+Cyrillic_es"_s}));
+        QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 2);
+
+        auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), u"Петрова Анна Сергеевна, Инженер, 5"_s);
+        const auto shows = [&](const QString &label) {
+            return child<QLabel>(&window, label)->text();
+        };
+        QCOMPARE(shows(u"info_label_fio"_s), u"Петрова Анна Сергеевна"_s);
+        QCOMPARE(shows(u"info_label_old"_s), u"30"_s);
+        QCOMPARE(shows(u"info_label_birthday"_s), u"(01.01.%1)"_s.arg(birth_year));
+        QCOMPARE(shows(u"info_label_sex"_s), u"Женский"_s);
+        QCOMPARE(shows(u"info_label_profession"_s), u"Инженер"_s);
+        QCOMPARE(shows(u"info_label_education"_s), u"высшее"_s);
+        QCOMPARE(shows(u"info_label_disablement"_s), u"2-я группа"_s);
+        QCOMPARE(shows(u"info_label_experience"_s), u"5 лет"_s);
+        QCOMPARE(shows(u"info_label_salary"_s), u"25000 рублей"_s);
+        QCOMPARE(child<QTextBrowser>(&window, u"info_label_contacts"_s)->toPlainText(), u"тел. 123-45-67"_s);
+
+        const QString screenshot =
+            qEnvironmentVariable("ZARVIN_SESSION_SCREENSHOT", QDir::current().absoluteFilePath(u"session.png"_s));
+        QVERIFY(QDir().mkpath(QFileInfo(screenshot).absolutePath()));
+        QVERIFY(run(u"import"_s, {u"-window"_s, window_id, screenshot}));
+        QVERIFY(QFileInfo(screenshot).size() > 0);
+        qInfo("screenshot: %s", qPrintable(screenshot));
+    }
+};
+
+ZARVIN_TEST_MAIN(XSessionTest)
+#include "test_xsession.moc"
