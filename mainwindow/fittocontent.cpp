@@ -1,6 +1,7 @@
 #include "fittocontent.h"
 
 #include <QAbstractScrollArea>
+#include <QLayout>
 #include <QList>
 #include <QWidget>
 
@@ -10,6 +11,11 @@ void fit_to_content(QWidget *widget)
     // and its limits stay.
     if (qobject_cast<QAbstractScrollArea *>(widget))
         return;
+    // The layout of a hidden page takes in new hints of its widgets only when
+    // the page is next shown; bring it up to date first, so that the hint
+    // measured here is that of the current content.
+    if (QLayout *layout = widget->layout())
+        layout->activate();
     const QSize needed = widget->minimumSizeHint();
     if (!needed.isValid())
         return;

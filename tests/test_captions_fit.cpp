@@ -1,0 +1,196 @@
+// No caption of the window is ever cut off: every label, button and group box
+// that is shown gets at least its minimum size hint, on every page, at the
+// window's default and smallest size, with the default and a larger font.
+#include "testsupport.h"
+#include "zarvinmainwindow.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+using zarvin_test::child;
+
+namespace {
+
+// The longest name the name rule allows: one word of 45 letters, of the
+// widest.
+const QString LONG_NAME = u"Ш"_s + QString(44, u'ш');
+const QString LONG_CONTACTS = u"тел. +7 999 123-45-67, e-mail ivanov@example.com, "_s.repeated(2).left(100);
+
+enum class Page { START, CREATING, EDITING, CARD };
+
+enum class WindowSize {
+    DEFAULT,
+    // Made as small as the window allows once the page is shown.
+    SMALLEST,
+    // Made as small as the window allows on the start page, before the page
+    // is shown.
+    SMALLEST_BEFORE,
+};
+
+void click(QWidget *window, const QString &button_name)
+{
+    auto *button = child<QAbstractButton>(window, button_name);
+    const bool has_indicator = button->isCheckable() && !qobject_cast<QPushButton *>(button);
+    const QPoint at = has_indicator ? QPoint(button->height() / 2, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void replace_text(QWidget *window, const QString &line_edit_name, const QString &text)
+{
+    auto *line_edit = child<QLineEdit>(window, line_edit_name);
+    QTest::mouseClick(line_edit, Qt::LeftButton);
+    QTest::keyClick(line_edit, Qt::Key_A, Qt::ControlModifier);
+    zarvin_test::type_text(line_edit, text);
+}
+
+// A record with the longest texts the card can show.
+void save_long_record(QWidget *window)
+{
+    click(window, u"pushButton_new_record"_s);
+    replace_text(window, u"lineEdit_name"_s, LONG_NAME);
+    replace_text(window, u"lineEdit_contacts"_s, LONG_CONTACTS);
+    click(window, u"radioButton_education_sr_spec"_s);
+    click(window, u"checkBox_disablement"_s);
+    click(window, u"pushButton_save_record"_s);
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+void shrink(QWidget *window)
+{
+    window->resize(window->minimumSize());
+    settle();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Page)
+Q_DECLARE_METATYPE(WindowSize)
+
+class CaptionsFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        zarvin_test::fail_on_warnings();
+        default_font = QApplication::font();
+    }
+
+    void cleanup()
+    {
+        QApplication::setFont(default_font);
+    }
+
+    void noCaptionIsCutOff_data()
+    {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<WindowSize>("window_size");
+        QTest::addColumn<int>("point_size");
+
+        const struct
+        {
+            Page page;
+            const char *name;
+        } pages[] = {
+            {Page::START, "start page"},
+            {Page::CREATING, "editor of a new record"},
+            {Page::EDITING, "editor of a stored record"},
+            {Page::CARD, "card of a long record"},
+        };
+        const struct
+        {
+            WindowSize size;
+            const char *name;
+        } sizes[] = {
+            {WindowSize::DEFAULT, "default size"},
+            {WindowSize::SMALLEST, "smallest size"},
+            {WindowSize::SMALLEST_BEFORE, "smallest size chosen before"},
+        };
+        for (const auto &page : pages) {
+            for (const auto &size : sizes) {
+                for (const int point_size : {0, 14}) {
+                    QTest::addRow("%s at the %s, %s", page.name, size.name,
+                                  point_size == 0 ? "default font" : "14 point font")
+                        << page.page << size.size << point_size;
+                }
+            }
+        }
+    }
+
+    void noCaptionIsCutOff()
+    {
+        QFETCH(Page, page);
+        QFETCH(WindowSize, window_size);
+        QFETCH(int, point_size);
+
+        if (point_size > 0) {
+            QFont font = default_font;
+            font.setPointSize(point_size);
+            QApplication::setFont(font);
+        }
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (window_size == WindowSize::SMALLEST_BEFORE)
+            shrink(&window);
+
+        switch (page) {
+        case Page::START:
+            break;
+        case Page::CREATING:
+            click(&window, u"pushButton_new_record"_s);
+            break;
+        case Page::EDITING:
+            save_long_record(&window);
+            click(&window, u"pushButton_edit_record"_s);
+            break;
+        case Page::CARD:
+            save_long_record(&window);
+            QCOMPARE(child<QLabel>(&window, u"info_label_fio"_s)->text(), LONG_NAME);
+            break;
+        }
+        settle();
+        if (window_size == WindowSize::SMALLEST) {
+            shrink(&window);
+            QCOMPARE(window.size(), window.minimumSize());
+        }
+
+        int checked = 0;
+        const QList<QWidget *> widgets = window.findChildren<QWidget *>();
+        for (const QWidget *widget : widgets) {
+            const bool caption = qobject_cast<const QLabel *>(widget) ||
+                                 qobject_cast<const QAbstractButton *>(widget) ||
+                                 qobject_cast<const QGroupBox *>(widget);
+            if (!caption || !widget->isVisible())
+                continue;
+            const QSize needed = widget->minimumSizeHint();
+            QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
+                     qPrintable(u"%1 is %2 x %3 but needs %4 x %5"_s.arg(widget->objectName())
+                                    .arg(widget->width())
+                                    .arg(widget->height())
+                                    .arg(needed.width())
+                                    .arg(needed.height())));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
+private:
+    QFont default_font;
+};
+
+ZARVIN_TEST_MAIN(CaptionsFitTest)
+#include "test_captions_fit.moc"
