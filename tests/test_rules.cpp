@@ -42,6 +42,8 @@ private slots:
 
         // The profession's first letter is the Latin C here, as the form writes it.
         QTest::newRow("new-record defaults") << u"Не Указано"_s << u"Cлесарь"_s << 0 << u"Не Указано, Cлесарь, 0"_s;
+        QTest::newRow("Latin C kept") << u"Иванов"_s << u"\u0043лесарь"_s << 3 << u"Иванов, \u0043лесарь, 3"_s;
+        QTest::newRow("Cyrillic С kept") << u"Иванов"_s << u"\u0421лесарь"_s << 3 << u"Иванов, \u0421лесарь, 3"_s;
         QTest::newRow("empty name") << QString() << u"Врач"_s << 5 << u", Врач, 5"_s;
         QTest::newRow("full name, two digits")
             << u"Иванов Иван Иванович"_s << u"Инженер"_s << 48 << u"Иванов Иван Иванович, Инженер, 48"_s;
