@@ -7,9 +7,11 @@ ZARVIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZARVIN_BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core qt6-translations-l10n)
 # What the tests need besides: a real X server and tools to drive it, a
 # fixed clock.
-ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x11-xkb-utils imagemagick)
+ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x11-xkb-utils imagemagick python3-xlib)
 # What scripts/fuzz needs besides: clang and its libFuzzer runtime.
 ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# What scripts/memcheck needs besides.
+ZARVIN_MEMCHECK_PACKAGES=(valgrind)
 
 # install_missing PACKAGE...: installs those of the packages that are not
 # installed yet, with apt-get (through sudo when not root).
