@@ -1,5 +1,7 @@
 #include "recordcard.h"
 
+#include "qtcompat.h"
+
 #include <QPalette>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -40,7 +42,7 @@ QList<ContactLink> contact_links(const QString &contacts)
     QList<ContactLink> links;
     for (auto it = address.globalMatch(contacts); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        if (match.hasCaptured(1)) {
+        if (qtcompat::has_captured(match, 1)) {
             QString text = match.captured(1);
             while (!text.isEmpty() && trailing.contains(text.back()))
                 text.chop(1);

@@ -1,5 +1,7 @@
 #include "toolkittexts.h"
 
+#include "qtcompat.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -9,7 +11,7 @@ using namespace Qt::StringLiterals;
 bool install_toolkit_russian_texts(QCoreApplication &application)
 {
     auto *translator = new QTranslator(&application);
-    if (!translator->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+    if (!translator->load(u"qtbase_ru"_s, qtcompat::library_path(QLibraryInfo::TranslationsPath)) ||
         !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;

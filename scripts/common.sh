@@ -5,6 +5,8 @@ ZARVIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running needs.
 ZARVIN_BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core qt6-translations-l10n)
+# The same for a build against Qt 5.15 (ZARVIN_QT=5) instead.
+ZARVIN_QT5_BUILD_PACKAGES=(cmake make g++ qtbase5-dev qtbase5-dev-tools libgl-dev fonts-dejavu-core qttranslations5-l10n)
 # What the tests need besides: a real X server and tools to drive it, a
 # fixed clock.
 ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x11-xkb-utils imagemagick python3-xlib)

@@ -666,7 +666,7 @@ private slots:
             };
             QCOMPARE(actual.toSize(),
                      QSize(fitted(form.width(), needed.width()), fitted(form.height(), needed.height())));
-        } else if (value.typeId() == QMetaType::QSize) {
+        } else if (value.userType() == QMetaType::QSize) {
             QCOMPARE(actual.toSize(), value.toSize());
         } else {
             QCOMPARE(actual, value);

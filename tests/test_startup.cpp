@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -54,8 +53,9 @@ private slots:
     void theWindowConnectsNoSlotByName()
     {
         // Connecting by name would find no signal for the slots whose names
-        // start with "on_" and say so; the window makes its connections itself.
-        QTest::failOnWarning(QRegularExpression(u"No matching signal for on_"_s));
+        // start with "on_" and say so ("No matching signal for on_..."), and
+        // any warning fails the test (initTestCase); the window makes its
+        // connections itself.
         zarvinMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

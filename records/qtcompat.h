@@ -1,0 +1,65 @@
+#pragma once
+
+// The program is written against Qt 6.4; it also builds against Qt 5.15
+// (cmake -DZARVIN_QT_MAJOR=5) and Qt 6 releases from 6.2 on. Every place where those toolkits differ
+// in what the program uses is filled in here, and only here. The build reads
+// this header ahead of every source file (cmake/qt.cmake), so the rest of the
+// code never asks which toolkit it has.
+
+#include <QLibraryInfo>
+#include <QMargins>
+#include <QMetaType>
+#include <QRegularExpressionMatch>
+#include <QString>
+#include <QtGlobal>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 0)
+// Qt 6.4's u"..."_s literal, in the namespace where Qt 6.4 declares it. The
+// text stays in the literal's static storage, as with Qt 6.4.
+namespace Qt {
+inline namespace Literals {
+inline namespace StringLiterals {
+
+[[nodiscard]] inline QString operator""_s(const char16_t *text, size_t size) noexcept
+{
+    return QString::fromRawData(reinterpret_cast<const QChar *>(text), static_cast<int>(size));
+}
+
+} // namespace StringLiterals
+} // namespace Literals
+} // namespace Qt
+#endif
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+// Qt 6 knows QMargins as a value type of its own; Qt 5 must be told.
+Q_DECLARE_METATYPE(QMargins)
+#endif
+
+namespace qtcompat {
+
+// The folder of one kind of the toolkit's own files: QLibraryInfo::path() in
+// Qt 6, QLibraryInfo::location() in Qt 5.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+[[nodiscard]] inline QString library_path(QLibraryInfo::LibraryPath which)
+{
+    return QLibraryInfo::path(which);
+}
+#else
+[[nodiscard]] inline QString library_path(QLibraryInfo::LibraryLocation which)
+{
+    return QLibraryInfo::location(which);
+}
+#endif
+
+// Whether the match's capturing group `group` took part in it:
+// QRegularExpressionMatch::hasCaptured() from Qt 6.3 on.
+[[nodiscard]] inline bool has_captured(const QRegularExpressionMatch &match, int group)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    return match.hasCaptured(group);
+#else
+    return match.capturedStart(group) != -1;
+#endif
+}
+
+} // namespace qtcompat
