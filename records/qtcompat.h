@@ -1,10 +1,10 @@
 #pragma once
 
 // The program is written against Qt 6.4; it also builds against Qt 5.15
-// (cmake -DZARVIN_QT_MAJOR=5) and Qt 6 releases from 6.2 on. Every place where those toolkits differ
-// in what the program uses is filled in here, and only here. The build reads
-// this header ahead of every source file (cmake/qt.cmake), so the rest of the
-// code never asks which toolkit it has.
+// (cmake -DZARVIN_QT_MAJOR=5) and Qt 6 releases from 6.2 on. Every place
+// where those toolkits differ in what the program uses is filled in here, and
+// only here. The build reads this header ahead of every source file
+// (cmake/qt.cmake), so the rest of the code never asks which toolkit it has.
 
 #include <QLibraryInfo>
 #include <QMargins>
