@@ -6,6 +6,7 @@
 #include "recordcard.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -97,11 +98,13 @@ void zarvinMainWindow::on_save()
     store_editor();
     if (current == count) {
         ui.listWidget_main->addItem(list_item_text(records[current]));
+        measure_row(current);
         ++count;
         ui.listWidget_main->setCurrentRow(current);
         show_capacity_state();
     } else {
         ui.listWidget_main->item(current)->setData(Qt::DisplayRole, list_item_text(records[current]));
+        measure_row(current);
         show_item_changed();
     }
     ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
@@ -180,6 +183,32 @@ void zarvinMainWindow::show_item_changed()
 {
     const int row = ui.listWidget_main->currentRow();
     on_item_changed(ui.listWidget_main->item(row), ui.listWidget_main->item(row + 1));
+}
+
+// The list asks a row for its size each time it lays out, paints or finds a
+// row, and a row without a size of its own has its text laid out anew for
+// that: with 100 rows, most of the work of saving or selecting a record. Each
+// row keeps the size its text needs instead, measured when the text is set
+// and again when the font or style changes.
+void zarvinMainWindow::measure_row(int row)
+{
+    QListWidgetItem *item = ui.listWidget_main->item(row);
+    item->setData(Qt::SizeHintRole, QVariant());
+    item->setSizeHint(ui.listWidget_main->sizeHintForIndex(ui.listWidget_main->model()->index(row, 0)));
+}
+
+void zarvinMainWindow::measure_rows()
+{
+    for (int row = 0; row < ui.listWidget_main->count(); ++row)
+        measure_row(row);
+}
+
+void zarvinMainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The list may take in the new font after the window does.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        QMetaObject::invokeMethod(this, &zarvinMainWindow::measure_rows, Qt::QueuedConnection);
 }
 
 void zarvinMainWindow::show_capacity_state()

@@ -43,6 +43,9 @@ public:
     // The radio buttons of one editor group, in form order.
     template<std::size_t N> using ButtonGroup = std::array<QAbstractButton *, N>;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_new_record();
     void on_delete_record();
@@ -62,6 +65,8 @@ private:
     void show_capacity_state();
     void show_logo();
     void show_item_changed();
+    void measure_row(int row);
+    void measure_rows();
     [[nodiscard]] ButtonGroup<2> sex_buttons() const;
     [[nodiscard]] ButtonGroup<5> profession_buttons() const;
     [[nodiscard]] ButtonGroup<4> education_buttons() const;

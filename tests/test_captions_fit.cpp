@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -186,6 +187,57 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 0);
+    }
+
+    // The list's rows hold their whole text: after a record is saved or
+    // changed, and after the font grows under rows that are already there.
+    void listRowsHoldTheirText_data()
+    {
+        QTest::addColumn<bool>("edit_first");
+        QTest::addColumn<int>("point_size");
+        QTest::newRow("saved") << false << 0;
+        QTest::newRow("first record edited to a longer name") << true << 0;
+        QTest::newRow("font grown afterwards") << false << 28;
+        QTest::newRow("edited, then font grown") << true << 28;
+    }
+
+    void listRowsHoldTheirText()
+    {
+        QFETCH(bool, edit_first);
+        QFETCH(int, point_size);
+
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        click(&window, u"pushButton_new_record"_s);
+        replace_text(&window, u"lineEdit_name"_s, u"Ян"_s);
+        click(&window, u"pushButton_save_record"_s);
+        save_long_record(&window);
+        auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
+        if (edit_first) {
+            QTest::keyClick(list, Qt::Key_Home);
+            click(&window, u"pushButton_edit_record"_s);
+            replace_text(&window, u"lineEdit_name"_s, LONG_NAME);
+            click(&window, u"pushButton_save_record"_s);
+        }
+        if (point_size > 0) {
+            QFont font = default_font;
+            font.setPointSize(point_size);
+            QApplication::setFont(font);
+        }
+        settle();
+
+        QCOMPARE(list->count(), 2);
+        const QFontMetrics metrics(list->font());
+        for (int row = 0; row < list->count(); ++row) {
+            const QString text = list->item(row)->text();
+            const QSize size = list->sizeHintForIndex(list->model()->index(row, 0));
+            QVERIFY2(size.width() > metrics.horizontalAdvance(text) && size.height() >= metrics.height(),
+                     qPrintable(u"row %1 (%2) is %3 x %4"_s.arg(row).arg(text).arg(size.width()).arg(size.height())));
+            QVERIFY(list->visualRect(list->model()->index(row, 0)).height() >= metrics.height());
+        }
+        if (edit_first)
+            QCOMPARE(list->item(0)->text().left(LONG_NAME.size()), LONG_NAME);
     }
 
 private:
