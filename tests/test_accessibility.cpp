@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -70,15 +71,6 @@ private slots:
         row(u"pushButton_cancel_record"_s, u"Отменить"_s);
         row(u"listWidget_main"_s, u"Список записей"_s);
         row(u"pushButton_new_record"_s, u"Создать"_s);
-        row(u"info_label_fio"_s, u"ФИО"_s);
-        row(u"info_label_old"_s, u"Возраст"_s);
-        row(u"info_label_birthday"_s, u"Дата рождения"_s);
-        row(u"info_label_sex"_s, u"Пол"_s);
-        row(u"info_label_profession"_s, u"Профессия"_s);
-        row(u"info_label_education"_s, u"Образование"_s);
-        row(u"info_label_disablement"_s, u"Инвалидность"_s);
-        row(u"info_label_experience"_s, u"Стаж работы"_s);
-        row(u"info_label_salary"_s, u"Требования к заработной плате в месяц"_s);
         row(u"info_label_contacts"_s, u"Контактные координаты"_s);
     }
 
@@ -94,6 +86,45 @@ private slots:
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QVERIFY(in_accessibility_tree(&window, field));
+    }
+
+    // A value of the card is read out as itself, with its caption as the
+    // description: "Иванов Иван Иванович, ФИО".
+    void eachCardValueSaysWhatItIs_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("caption");
+        const auto row = [](const QString &widget, const QString &caption) {
+            QTest::newRow(qPrintable(widget)) << widget << caption;
+        };
+        row(u"info_label_fio"_s, u"ФИО"_s);
+        row(u"info_label_old"_s, u"Возраст"_s);
+        row(u"info_label_birthday"_s, u"Дата рождения"_s);
+        row(u"info_label_sex"_s, u"Пол"_s);
+        row(u"info_label_profession"_s, u"Профессия"_s);
+        row(u"info_label_education"_s, u"Образование"_s);
+        row(u"info_label_disablement"_s, u"Инвалидность"_s);
+        row(u"info_label_experience"_s, u"Стаж работы"_s);
+        row(u"info_label_salary"_s, u"Требования к заработной плате в месяц"_s);
+    }
+
+    void eachCardValueSaysWhatItIs()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, caption);
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+        auto *value = child<QLabel>(&window, widget);
+        QVERIFY(value->isVisible());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(value);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), value->text());
+        QVERIFY(!value->text().isEmpty());
+        QCOMPARE(accessible->text(QAccessible::Description), caption);
+        QVERIFY(in_accessibility_tree(&window, value));
     }
 
     void eachEditorCaptionLabelsItsField_data()
