@@ -42,10 +42,13 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [CMAKE OPTION...]: configures DIR (once) and builds everything in it.
+# build DIR [CMAKE OPTION...]: configures DIR (once) and builds everything in it,
+# or only the targets that ZARVIN_BUILD_TARGETS names.
 build() {
     local dir=$1
     shift
+    local targets=()
+    [ -n "${ZARVIN_BUILD_TARGETS:-}" ] && targets=(--target ${ZARVIN_BUILD_TARGETS})
     cmake -S "$ZARVIN_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }
