@@ -722,9 +722,9 @@ void measure_actions(Table &table, const Options &options)
                 wait_until_idle();
                 const quint64 paints = counter()->paints;
                 const quint64 changes = driver.contacts_changes;
-                const bool trace = rep == 0 && qEnvironmentVariableIsSet("ZARVIN_BENCH_TRACE");
+                const bool trace = qEnvironmentVariableIsSet("ZARVIN_BENCH_TRACE");
                 if (trace)
-                    std::fprintf(stderr, "%s [%d] focus %s\n", qUtf8Printable(action.name), records,
+                    std::fprintf(stderr, "%s [%d] sample %d, focus %s\n", qUtf8Printable(action.name), records, rep,
                                  QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName())
                                                              : "none");
                 counter()->tracing = trace;

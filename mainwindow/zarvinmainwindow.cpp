@@ -195,6 +195,9 @@ void zarvinMainWindow::measure_row(int row)
     QListWidgetItem *item = ui.listWidget_main->item(row);
     item->setData(Qt::SizeHintRole, QVariant());
     item->setSizeHint(ui.listWidget_main->sizeHintForIndex(ui.listWidget_main->model()->index(row, 0)));
+    // A new size lays the rows out again; done now, it is painted with the
+    // rest of the change, not in a second repaint of the whole list.
+    ui.listWidget_main->doItemsLayout();
 }
 
 void zarvinMainWindow::measure_rows()
