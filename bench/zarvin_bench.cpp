@@ -549,10 +549,19 @@ void measure_memory(Table &table, const Options &options)
     Figure &hwm_growth = table.add(u"VmHWM growth for 100 records"_s, u"MB"_s);
     Figure &heap_start = table.add(u"heap in use right after start"_s, u"MB"_s);
     Figure &heap_growth = table.add(u"heap growth for 100 records"_s, u"MB"_s);
+    // Where the resident growth lies: pages of files (the libraries' code),
+    // anonymous memory, and what stays once malloc hands back what is free.
+    Figure &file_growth = table.add(u"RssFile growth for 100 records"_s, u"MB"_s);
+    Figure &anon_growth = table.add(u"RssAnon growth for 100 records"_s, u"MB"_s);
+    Figure &trimmed_growth = table.add(u"VmRSS growth after malloc_trim"_s, u"MB"_s);
     for (int run = 0; run < options.runs; ++run) {
         const auto values = run_child({u"--memory"_s});
         heap_start.samples.values.push_back(values.at(u"heap_start_kb"_s) / 1024);
         heap_growth.samples.values.push_back((values.at(u"heap_full_kb"_s) - values.at(u"heap_start_kb"_s)) / 1024);
+        file_growth.samples.values.push_back((values.at(u"file_full_kb"_s) - values.at(u"file_start_kb"_s)) / 1024);
+        anon_growth.samples.values.push_back((values.at(u"anon_full_kb"_s) - values.at(u"anon_start_kb"_s)) / 1024);
+        trimmed_growth.samples.values.push_back((values.at(u"rss_trimmed_kb"_s) - values.at(u"rss_start_kb"_s)) /
+                                                1024);
         const double rss0 = values.at(u"rss_start_kb"_s) / 1024, rss1 = values.at(u"rss_full_kb"_s) / 1024;
         const double hwm0 = values.at(u"hwm_start_kb"_s) / 1024, hwm1 = values.at(u"hwm_full_kb"_s) / 1024;
         rss_start.samples.values.push_back(rss0);

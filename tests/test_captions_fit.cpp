@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -193,16 +194,19 @@ private slots:
     // changed, and after the font grows under rows that are already there.
     void listRowsHoldTheirText_data()
     {
+        QTest::addColumn<bool>("with_long_record");
         QTest::addColumn<bool>("edit_first");
         QTest::addColumn<int>("point_size");
-        QTest::newRow("saved") << false << 0;
-        QTest::newRow("first record edited to a longer name") << true << 0;
-        QTest::newRow("font grown afterwards") << false << 28;
-        QTest::newRow("edited, then font grown") << true << 28;
+        QTest::newRow("saved") << true << false << 0;
+        QTest::newRow("first record edited to a longer name") << true << true << 0;
+        QTest::newRow("only record edited to the longest name") << false << true << 0;
+        QTest::newRow("font grown afterwards") << true << false << 28;
+        QTest::newRow("edited, then font grown") << true << true << 28;
     }
 
     void listRowsHoldTheirText()
     {
+        QFETCH(bool, with_long_record);
         QFETCH(bool, edit_first);
         QFETCH(int, point_size);
 
@@ -212,7 +216,8 @@ private slots:
         click(&window, u"pushButton_new_record"_s);
         replace_text(&window, u"lineEdit_name"_s, u"Ян"_s);
         click(&window, u"pushButton_save_record"_s);
-        save_long_record(&window);
+        if (with_long_record)
+            save_long_record(&window);
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
         if (edit_first) {
             QTest::keyClick(list, Qt::Key_Home);
@@ -227,14 +232,19 @@ private slots:
         }
         settle();
 
-        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->count(), with_long_record ? 2 : 1);
         const QFontMetrics metrics(list->font());
+        // As far as the list scrolls sideways, plus what it shows.
+        const int reach = list->horizontalScrollBar()->maximum() + list->viewport()->width();
         for (int row = 0; row < list->count(); ++row) {
             const QString text = list->item(row)->text();
             const QSize size = list->sizeHintForIndex(list->model()->index(row, 0));
             QVERIFY2(size.width() > metrics.horizontalAdvance(text) && size.height() >= metrics.height(),
                      qPrintable(u"row %1 (%2) is %3 x %4"_s.arg(row).arg(text).arg(size.width()).arg(size.height())));
             QVERIFY(list->visualRect(list->model()->index(row, 0)).height() >= metrics.height());
+            QVERIFY2(reach >= size.width(), qPrintable(u"row %1 needs %2, the list reaches %3"_s.arg(row)
+                                                           .arg(size.width())
+                                                           .arg(reach)));
         }
         if (edit_first)
             QCOMPARE(list->item(0)->text().left(LONG_NAME.size()), LONG_NAME);
