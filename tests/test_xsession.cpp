@@ -1,17 +1,16 @@
+#include "editorinput.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTextBrowser>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -127,19 +126,9 @@ private slots:
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), u"Петрова Анна Сергеевна, Инженер, 5"_s);
-        const auto shows = [&](const QString &label) {
-            return child<QLabel>(&window, label)->text();
-        };
-        QCOMPARE(shows(u"info_label_fio"_s), u"Петрова Анна Сергеевна"_s);
-        QCOMPARE(shows(u"info_label_old"_s), u"30"_s);
-        QCOMPARE(shows(u"info_label_birthday"_s), u"(01.01.%1)"_s.arg(birth_year));
-        QCOMPARE(shows(u"info_label_sex"_s), u"Женский"_s);
-        QCOMPARE(shows(u"info_label_profession"_s), u"Инженер"_s);
-        QCOMPARE(shows(u"info_label_education"_s), u"высшее"_s);
-        QCOMPARE(shows(u"info_label_disablement"_s), u"2-я группа"_s);
-        QCOMPARE(shows(u"info_label_experience"_s), u"5 лет"_s);
-        QCOMPARE(shows(u"info_label_salary"_s), u"25000 рублей"_s);
-        QCOMPARE(child<QTextBrowser>(&window, u"info_label_contacts"_s)->toPlainText(), u"тел. 123-45-67"_s);
+        const QStringList card{u"Петрова Анна Сергеевна"_s, u"30"_s, u"(01.01.%1)"_s.arg(birth_year), u"Женский"_s, u"Инженер"_s, u"высшее"_s,
+                               u"2-я группа"_s, u"5 лет"_s, u"25000 рублей"_s, u"тел. 123-45-67"_s};
+        QCOMPARE(zarvin_test::card_texts(&window), card);
 
         const QString screenshot =
             qEnvironmentVariable("ZARVIN_SESSION_SCREENSHOT", QDir::current().absoluteFilePath(u"session.png"_s));

@@ -4,11 +4,13 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBrowser>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +98,17 @@ void fill_editor(QWidget *window, const EditorEntry &entry)
     retype_number(child<QSpinBox>(window, u"spinBox_experience"_s), entry.experience);
     retype_number(child<QSpinBox>(window, u"spinBox_salary"_s), entry.salary);
     retype(child<QLineEdit>(window, u"lineEdit_contacts"_s), entry.contacts);
+}
+
+QStringList card_texts(const QWidget *window)
+{
+    QStringList texts;
+    for (const char *label : {"info_label_fio", "info_label_old", "info_label_birthday", "info_label_sex",
+                              "info_label_profession", "info_label_education", "info_label_disablement",
+                              "info_label_experience", "info_label_salary"})
+        texts.append(child<QLabel>(window, QString::fromLatin1(label))->text());
+    texts.append(child<QTextBrowser>(window, QStringLiteral("info_label_contacts"))->toPlainText());
+    return texts;
 }
 
 } // namespace zarvin_test

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QDateEdit;
@@ -43,6 +44,11 @@ void type_date(QDateEdit *field, QDate date);
 // Fills the open record editor of `window` with `entry`, field by field, with
 // the mouse and the keyboard.
 void fill_editor(QWidget *window, const EditorEntry &entry);
+
+// What the record card of `window` shows, in the card's order: full name,
+// age, birth date, sex, profession, education, disability, experience,
+// salary, and the contacts as plain text.
+[[nodiscard]] QStringList card_texts(const QWidget *window);
 
 } // namespace zarvin_test
 
