@@ -193,6 +193,7 @@ void zarvinMainWindow::show_item_changed()
 void zarvinMainWindow::measure_row(int row)
 {
     QListWidgetItem *item = ui.listWidget_main->item(row);
+    // Without a kept size the list measures the text itself.
     item->setData(Qt::SizeHintRole, QVariant());
     item->setSizeHint(ui.listWidget_main->sizeHintForIndex(ui.listWidget_main->model()->index(row, 0)));
     // A new size lays the rows out again; done now, it is painted with the
