@@ -428,15 +428,13 @@ int memory_child()
     wait_until_idle();
     std::printf("rss_start_kb %.0f\nhwm_start_kb %.0f\nheap_start_kb %.0f\n", status_kilobytes("VmRSS:"),
                 status_kilobytes("VmHWM:"), heap_kilobytes());
-    std::printf("anon_start_kb %.0f\nfile_start_kb %.0f\n", status_kilobytes("RssAnon:"),
-                status_kilobytes("RssFile:"));
+    std::printf("anon_start_kb %.0f\nfile_start_kb %.0f\n", status_kilobytes("RssAnon:"), status_kilobytes("RssFile:"));
     driver.fill_to(1);
     std::printf("rss_one_kb %.0f\n", status_kilobytes("VmRSS:"));
     driver.fill_to(RECORD_CAPACITY);
     std::printf("rss_full_kb %.0f\nhwm_full_kb %.0f\nheap_full_kb %.0f\n", status_kilobytes("VmRSS:"),
                 status_kilobytes("VmHWM:"), heap_kilobytes());
-    std::printf("anon_full_kb %.0f\nfile_full_kb %.0f\n", status_kilobytes("RssAnon:"),
-                status_kilobytes("RssFile:"));
+    std::printf("anon_full_kb %.0f\nfile_full_kb %.0f\n", status_kilobytes("RssAnon:"), status_kilobytes("RssFile:"));
     // How much of that is memory the program freed and malloc kept for
     // later: handed back here, it leaves what is really held.
     malloc_trim(0);
@@ -560,8 +558,7 @@ void measure_memory(Table &table, const Options &options)
         heap_growth.samples.values.push_back((values.at(u"heap_full_kb"_s) - values.at(u"heap_start_kb"_s)) / 1024);
         file_growth.samples.values.push_back((values.at(u"file_full_kb"_s) - values.at(u"file_start_kb"_s)) / 1024);
         anon_growth.samples.values.push_back((values.at(u"anon_full_kb"_s) - values.at(u"anon_start_kb"_s)) / 1024);
-        trimmed_growth.samples.values.push_back((values.at(u"rss_trimmed_kb"_s) - values.at(u"rss_start_kb"_s)) /
-                                                1024);
+        trimmed_growth.samples.values.push_back((values.at(u"rss_trimmed_kb"_s) - values.at(u"rss_start_kb"_s)) / 1024);
         const double rss0 = values.at(u"rss_start_kb"_s) / 1024, rss1 = values.at(u"rss_full_kb"_s) / 1024;
         const double hwm0 = values.at(u"hwm_start_kb"_s) / 1024, hwm1 = values.at(u"hwm_full_kb"_s) / 1024;
         rss_start.samples.values.push_back(rss0);

@@ -242,9 +242,8 @@ private slots:
             QVERIFY2(size.width() > metrics.horizontalAdvance(text) && size.height() >= metrics.height(),
                      qPrintable(u"row %1 (%2) is %3 x %4"_s.arg(row).arg(text).arg(size.width()).arg(size.height())));
             QVERIFY(list->visualRect(list->model()->index(row, 0)).height() >= metrics.height());
-            QVERIFY2(reach >= size.width(), qPrintable(u"row %1 needs %2, the list reaches %3"_s.arg(row)
-                                                           .arg(size.width())
-                                                           .arg(reach)));
+            QVERIFY2(reach >= size.width(),
+                     qPrintable(u"row %1 needs %2, the list reaches %3"_s.arg(row).arg(size.width()).arg(reach)));
         }
         if (edit_first)
             QCOMPARE(list->item(0)->text().left(LONG_NAME.size()), LONG_NAME);

@@ -130,8 +130,16 @@ private slots:
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), u"Петрова Анна Сергеевна, Инженер, 5"_s);
-        const QStringList card{u"Петрова Анна Сергеевна"_s, u"34"_s, u"(15.03.1990)"_s, u"Женский"_s, u"Инженер"_s, u"высшее"_s,
-                               u"2-я группа"_s, u"5 лет"_s, u"25000 рублей"_s, u"тел. 123-45-67"_s};
+        const QStringList card{u"Петрова Анна Сергеевна"_s,
+                               u"34"_s,
+                               u"(15.03.1990)"_s,
+                               u"Женский"_s,
+                               u"Инженер"_s,
+                               u"высшее"_s,
+                               u"2-я группа"_s,
+                               u"5 лет"_s,
+                               u"25000 рублей"_s,
+                               u"тел. 123-45-67"_s};
         QCOMPARE(zarvin_test::card_texts(&window), card);
     }
 

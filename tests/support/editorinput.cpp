@@ -103,9 +103,9 @@ void fill_editor(QWidget *window, const EditorEntry &entry)
 QStringList card_texts(const QWidget *window)
 {
     QStringList texts;
-    for (const char *label : {"info_label_fio", "info_label_old", "info_label_birthday", "info_label_sex",
-                              "info_label_profession", "info_label_education", "info_label_disablement",
-                              "info_label_experience", "info_label_salary"})
+    for (const char *label :
+         {"info_label_fio", "info_label_old", "info_label_birthday", "info_label_sex", "info_label_profession",
+          "info_label_education", "info_label_disablement", "info_label_experience", "info_label_salary"})
         texts.append(child<QLabel>(window, QString::fromLatin1(label))->text());
     texts.append(child<QTextBrowser>(window, QStringLiteral("info_label_contacts"))->toPlainText());
     return texts;

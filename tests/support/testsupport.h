@@ -23,8 +23,7 @@ void fail_on_warnings();
 void type_text(QWidget *widget, const QString &text);
 
 // The child of `root` with this object name; fails the test when there is none.
-template<typename T>
-T *child(const QObject *root, const QString &name)
+template<typename T> T *child(const QObject *root, const QString &name)
 {
     T *found = root->findChild<T *>(name);
     if (!found)
