@@ -168,15 +168,13 @@ void zarvinMainWindow::show_logo()
     // The form names the picture by a path relative to the working directory
     // and gives it its size in per cent, which the toolkit's rich text lays
     // out as no size at all and then paints off-centre and cut. The picture is
-    // shown from the program's data instead, centred; without it the start
-    // page stays blank.
+    // shown from the program's data instead, fitted to the page; without it
+    // the start page stays blank.
+    ui.label_start->clear();
     const QString file = find_logo_file();
     const QPixmap logo = file.isEmpty() ? QPixmap() : QPixmap(file);
-    ui.label_start->setAlignment(Qt::AlignCenter);
-    if (logo.isNull())
-        ui.label_start->clear();
-    else
-        ui.label_start->setPixmap(logo);
+    if (!logo.isNull())
+        show_fitted_picture(ui.label_start, logo);
 }
 
 void zarvinMainWindow::show_item_changed()

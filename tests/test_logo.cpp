@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
+#include <QPalette>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -55,6 +55,45 @@ QString logo_beside_this_program()
     return QCoreApplication::applicationDirPath() + u"/../share/zarvin/logo.jpg"_s;
 }
 
+// What the label paints over a background of a colour the pictures lack: the
+// bounding box of the rest, empty when it paints nothing.
+QRect painted_area(QLabel *label)
+{
+    const QColor background(Qt::magenta);
+    QPalette palette = label->palette();
+    palette.setColor(label->backgroundRole(), background);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    const QImage image = label->grab().toImage();
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+// Checks that the label shows a picture of `picture_size`, undistorted,
+// centred in the label's contents and reaching two of their opposite edges.
+void verify_fitted(QLabel *label, const QSize &picture_size)
+{
+    const QRect room = label->contentsRect();
+    const QRect area = painted_area(label);
+    QVERIFY2(room.contains(area), qPrintable(u"the picture is cut off"_s));
+    // Within a pixel of the picture's proportions.
+    const int distortion = qAbs(area.width() * picture_size.height() - area.height() * picture_size.width());
+    QVERIFY2(distortion <= qMax(picture_size.width(), picture_size.height()),
+             qPrintable(u"%1×%2 shown for a %3×%4 picture"_s.arg(area.width())
+                            .arg(area.height())
+                            .arg(picture_size.width())
+                            .arg(picture_size.height())));
+    QVERIFY(area.width() == room.width() || area.height() == room.height());
+    QVERIFY(qAbs((area.left() - room.left()) - (room.right() - area.right())) <= 1);
+    QVERIFY(qAbs((area.top() - room.top()) - (room.bottom() - area.bottom())) <= 1);
+}
+
 // A picture that differs from the program's logo in size.
 void write_picture(const QString &path, const QSize &size)
 {
@@ -91,14 +130,32 @@ private slots:
         // The picture itself, not the form's HTML, which would show a broken
         // image where there is no picture.
         QVERIFY(label->text().isEmpty());
-        if (file.isEmpty()) {
-            QVERIFY(label->pixmap().isNull());
-        } else {
-            QCOMPARE(label->pixmap().size(), QImage(file).size());
-            QCOMPARE(label->alignment(), Qt::AlignCenter);
-            QVERIFY(label->width() >= label->pixmap().width());
-            QVERIFY(label->height() >= label->pixmap().height());
-        }
+        if (file.isEmpty())
+            QVERIFY(painted_area(label).isEmpty());
+        else
+            verify_fitted(label, QImage(file).size());
+    }
+
+    void theLogoFitsThePageAtEveryWindowSize_data()
+    {
+        QTest::addColumn<QSize>("window_size");
+
+        QTest::newRow("smallest") << QSize(1, 1);
+        QTest::newRow("wide and low") << QSize(1600, 1);
+        QTest::newRow("narrow and tall") << QSize(1, 1500);
+        QTest::newRow("largest") << QSize(2000, 1800);
+    }
+
+    void theLogoFitsThePageAtEveryWindowSize()
+    {
+        QFETCH(QSize, window_size);
+
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(window_size);
+        QTRY_COMPARE(window.size(), window_size.expandedTo(window.minimumSize()).boundedTo(window.maximumSize()));
+        verify_fitted(child<QLabel>(&window, u"label_start"_s), QImage(find_logo_file()).size());
     }
 
     void theLogoBesideTheProgramIsFoundFromAnyWorkingDirectory()
@@ -110,7 +167,9 @@ private slots:
 
         QCOMPARE(find_logo_file(), canonical(logo_beside_this_program()));
         zarvinMainWindow window;
-        QCOMPARE(child<QLabel>(&window, u"label_start"_s)->pixmap().size(), QImage(logo_beside_this_program()).size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!painted_area(child<QLabel>(&window, u"label_start"_s)).isEmpty());
     }
 
     void aCopyOfTheProgramFindsItsPicture_data()
