@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -66,6 +67,62 @@ private:
         return xdotool(QStringList{u"key"_s, u"--delay"_s, u"15"_s} + names);
     }
 
+    // Counts the key presses that reach a widget carrying one text.
+    class KeyPressCounter : public QObject
+    {
+    public:
+        KeyPressCounter(QWidget *widget, const QString &text) : QObject(widget), text(text)
+        {
+            widget->installEventFilter(this);
+        }
+        int presses = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == text)
+                ++presses;
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        QString text;
+    };
+
+    // Types a character that is on no key of the keyboard map until a key
+    // press carrying it arrives. xdotool maps such a character to a spare key
+    // for each press and then takes the key back, and the toolkit can read a
+    // press before it has seen the map change: the press then carries no
+    // text. Seen here: the first such press of each xdotool run arrives
+    // without it, so each attempt types the character twice.
+    static bool type_until_pressed(const QString &character, KeyPressCounter &counter)
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const int before = counter.presses;
+            if (!type(character + character))
+                return false;
+            if (QTest::qWaitFor(
+                    [&] {
+                        return counter.presses > before;
+                    },
+                    1000))
+                return true;
+        }
+        return false;
+    }
+
+    // Shows the window and gives it the keyboard through the X server, with
+    // a Russian keyboard map, as the operator's.
+    static bool show_with_focus(QWidget *window)
+    {
+        if (!run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}))
+            return false;
+        window->show();
+        return QTest::qWaitForWindowExposed(window) &&
+               xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window->winId())}) &&
+               QTest::qWaitForWindowActive(window);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -81,19 +138,15 @@ private slots:
 
     void aRecordTypedThroughTheXServerShowsInTheListAndOnTheCard()
     {
-        // A Russian keyboard, as the operator's: every character typed below
-        // is on one of its keys, so xdotool never has to remap a key.
-        QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
+        // Every character typed below is on a key of the Russian keyboard, so
+        // xdotool never has to remap a key.
         zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(show_with_focus(&window));
         const QString window_id = QString::number(window.winId());
 
         QByteArray title;
         QVERIFY(run(u"xdotool"_s, {u"getwindowname"_s, window_id}, &title));
         QCOMPARE(QString::fromUtf8(title).trimmed(), u"База данных Zarvin"_s);
-        QVERIFY(xdotool({u"windowfocus"_s, u"--sync"_s, window_id}));
-        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         QVERIFY(click(child<QPushButton>(&window, u"pushButton_new_record"_s)));
         QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0);
@@ -144,6 +197,35 @@ private slots:
         QVERIFY(run(u"import"_s, {u"-window"_s, window_id, screenshot}));
         QVERIFY(QFileInfo(screenshot).size() > 0);
         qInfo("screenshot: %s", qPrintable(screenshot));
+    }
+
+    // The contacts hold at most 100 UTF-16 units. A character outside the
+    // Basic Multilingual Plane takes two: typed where one is left it is
+    // refused whole, never stored as its first half; where two are left it
+    // goes in.
+    void aCharacterTypedThroughTheXServerIsNeverCutInHalf()
+    {
+        zarvinMainWindow window;
+        QVERIFY(show_with_focus(&window));
+        QVERIFY(click(child<QPushButton>(&window, u"pushButton_new_record"_s)));
+        auto *contacts = child<QLineEdit>(&window, u"lineEdit_contacts"_s);
+        QVERIFY(click(contacts));
+        QTRY_VERIFY(contacts->hasFocus());
+        QVERIFY(keys({u"End"_s, u"shift+Home"_s, u"BackSpace"_s}));
+        QTRY_VERIFY(contacts->text().isEmpty());
+
+        const QString letters(99, u'ж');
+        QVERIFY(type(letters));
+        QTRY_COMPARE(contacts->text(), letters);
+        const QString emoji = u"\U0001F600"_s;
+        KeyPressCounter emoji_presses(contacts, emoji);
+        QVERIFY(type_until_pressed(emoji, emoji_presses));
+        QCOMPARE(contacts->text(), letters);
+
+        QVERIFY(keys({u"BackSpace"_s}));
+        QTRY_COMPARE(contacts->text(), letters.left(98));
+        QVERIFY(type_until_pressed(emoji, emoji_presses));
+        QTRY_COMPARE(contacts->text(), letters.left(98) + emoji);
     }
 };
 
