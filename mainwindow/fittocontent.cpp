@@ -5,12 +5,30 @@
 #include <QList>
 #include <QWidget>
 
+namespace {
+
+// The limits the form gave a widget, kept on it the first time it is fitted.
+const char *const FORM_MINIMUM = "formMinimumSize";
+const char *const FORM_MAXIMUM = "formMaximumSize";
+
+} // namespace
+
 void fit_to_content(QWidget *widget)
 {
     // A scroll area scrolls what does not fit, so nothing in it is cut off
     // and its limits stay.
     if (qobject_cast<QAbstractScrollArea *>(widget))
         return;
+    QSize minimum = widget->property(FORM_MINIMUM).toSize();
+    QSize maximum = widget->property(FORM_MAXIMUM).toSize();
+    if (!maximum.isValid()) {
+        minimum = widget->minimumSize();
+        maximum = widget->maximumSize();
+        if (minimum.isNull() && maximum == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+            return;
+        widget->setProperty(FORM_MINIMUM, minimum);
+        widget->setProperty(FORM_MAXIMUM, maximum);
+    }
     // The layout of a hidden page takes in new hints of its widgets only when
     // the page is next shown; bring it up to date first, so that the hint
     // measured here is that of the current content.
@@ -19,15 +37,12 @@ void fit_to_content(QWidget *widget)
     const QSize needed = widget->minimumSizeHint();
     if (!needed.isValid())
         return;
-    if (widget->maximumWidth() < needed.width())
-        widget->setMaximumWidth(needed.width());
-    if (widget->maximumHeight() < needed.height())
-        widget->setMaximumHeight(needed.height());
+    // Measured from the form's limits each time, so that a limit raised for
+    // a long text or a large font comes back down when they are gone.
+    widget->setMaximumSize(maximum.expandedTo(needed));
     // An explicit minimum takes the place of the hint in a layout.
-    if (widget->minimumWidth() > 0 && widget->minimumWidth() < needed.width())
-        widget->setMinimumWidth(needed.width());
-    if (widget->minimumHeight() > 0 && widget->minimumHeight() < needed.height())
-        widget->setMinimumHeight(needed.height());
+    widget->setMinimumSize(minimum.width() > 0 ? qMax(minimum.width(), needed.width()) : 0,
+                           minimum.height() > 0 ? qMax(minimum.height(), needed.height()) : 0);
 }
 
 void fit_tree_to_content(QWidget *root)

@@ -9,9 +9,10 @@ class QWidget;
 // limits yield to what the content needs; where the content fits, the limits
 // stay as the form sets them.
 
-// Raises the widget's maximum size, and an explicit minimum, to its minimum
-// size hint where they are below it. A scroll area keeps its limits: it
-// scrolls what does not fit.
+// Sets the widget's maximum size, and an explicit minimum, to the form's
+// value or its minimum size hint, whichever is larger: raised where the
+// content needs more, back to the form's value where it fits again. A scroll
+// area keeps its limits: it scrolls what does not fit.
 void fit_to_content(QWidget *widget);
 
 // The same for `root` and every widget under it, innermost first.

@@ -208,9 +208,22 @@ void zarvinMainWindow::measure_rows()
 void zarvinMainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // The list may take in the new font after the window does.
+    // The widgets inside may take in the new font after the window does.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        QMetaObject::invokeMethod(this, &zarvinMainWindow::measure_rows, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &zarvinMainWindow::fit_to_new_font, Qt::QueuedConnection);
+}
+
+void zarvinMainWindow::fit_to_new_font()
+{
+    measure_rows();
+    // With every record button shown, as when the window was built, so that
+    // there is room for them whenever they are.
+    const bool buttons_hidden = ui.pushButton_edit_record->isHidden();
+    ui.pushButton_edit_record->setVisible(true);
+    ui.pushButton_delete_record->setVisible(true);
+    fit_tree_to_content(this);
+    ui.pushButton_delete_record->setVisible(!buttons_hidden);
+    ui.pushButton_edit_record->setVisible(!buttons_hidden);
 }
 
 void zarvinMainWindow::show_capacity_state()

@@ -67,6 +67,7 @@ private:
     void show_item_changed();
     void measure_row(int row);
     void measure_rows();
+    void fit_to_new_font();
     [[nodiscard]] ButtonGroup<2> sex_buttons() const;
     [[nodiscard]] ButtonGroup<5> profession_buttons() const;
     [[nodiscard]] ButtonGroup<4> education_buttons() const;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -25,6 +26,16 @@ const QString LONG_NAME = u"Ш"_s + QString(44, u'ш');
 const QString LONG_CONTACTS = u"тел. +7 999 123-45-67, e-mail ivanov@example.com, "_s.repeated(2).left(100);
 
 enum class Page { START, CREATING, EDITING, CARD };
+
+// When the font grows to 14 points, if it does.
+enum class LargerFont {
+    NONE,
+    BEFORE_WINDOW,
+    // While the window shows its start page, before the page is reached.
+    AFTER_SHOW,
+    // Once the page is shown.
+    ON_PAGE,
+};
 
 enum class WindowSize {
     DEFAULT,
@@ -71,6 +82,8 @@ void settle()
 
 void shrink(QWidget *window)
 {
+    // The smallest size once the layout has taken in every change.
+    settle();
     window->resize(window->minimumSize());
     settle();
 }
@@ -79,6 +92,7 @@ void shrink(QWidget *window)
 
 Q_DECLARE_METATYPE(Page)
 Q_DECLARE_METATYPE(WindowSize)
+Q_DECLARE_METATYPE(LargerFont)
 
 class CaptionsFitTest : public QObject
 {
@@ -100,7 +114,7 @@ private slots:
     {
         QTest::addColumn<Page>("page");
         QTest::addColumn<WindowSize>("window_size");
-        QTest::addColumn<int>("point_size");
+        QTest::addColumn<LargerFont>("larger_font");
 
         const struct
         {
@@ -121,12 +135,21 @@ private slots:
             {WindowSize::SMALLEST, "smallest size"},
             {WindowSize::SMALLEST_BEFORE, "smallest size chosen before"},
         };
+        const struct
+        {
+            LargerFont moment;
+            const char *name;
+        } fonts[] = {
+            {LargerFont::NONE, "default font"},
+            {LargerFont::BEFORE_WINDOW, "14 point font"},
+            {LargerFont::AFTER_SHOW, "font grown on the start page"},
+            {LargerFont::ON_PAGE, "font grown on the page"},
+        };
         for (const auto &page : pages) {
             for (const auto &size : sizes) {
-                for (const int point_size : {0, 14}) {
-                    QTest::addRow("%s at the %s, %s", page.name, size.name,
-                                  point_size == 0 ? "default font" : "14 point font")
-                        << page.page << size.size << point_size;
+                for (const auto &font : fonts) {
+                    QTest::addRow("%s at the %s, %s", page.name, size.name, font.name)
+                        << page.page << size.size << font.moment;
                 }
             }
         }
@@ -136,18 +159,19 @@ private slots:
     {
         QFETCH(Page, page);
         QFETCH(WindowSize, window_size);
-        QFETCH(int, point_size);
+        QFETCH(LargerFont, larger_font);
 
-        if (point_size > 0) {
-            QFont font = default_font;
-            font.setPointSize(point_size);
-            QApplication::setFont(font);
-        }
+        if (larger_font == LargerFont::BEFORE_WINDOW)
+            set_point_size(14);
         zarvinMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (window_size == WindowSize::SMALLEST_BEFORE)
             shrink(&window);
+        if (larger_font == LargerFont::AFTER_SHOW) {
+            set_point_size(14);
+            settle();
+        }
 
         switch (page) {
         case Page::START:
@@ -165,6 +189,10 @@ private slots:
             break;
         }
         settle();
+        if (larger_font == LargerFont::ON_PAGE) {
+            set_point_size(14);
+            settle();
+        }
         if (window_size == WindowSize::SMALLEST) {
             shrink(&window);
             QCOMPARE(window.size(), window.minimumSize());
@@ -188,6 +216,34 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 0);
+    }
+
+    // A limit raised for a long text or a larger font comes back down once
+    // the content needs less again.
+    void raisedLimitsComeBackDownWhenTheContentNeedsLess()
+    {
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *pages = child<QStackedWidget>(&window, u"stackedWidget_info"_s);
+        const int first_limit = pages->maximumWidth();
+
+        save_long_record(&window);
+        settle();
+        QVERIFY(pages->maximumWidth() > first_limit);
+        click(&window, u"pushButton_new_record"_s);
+        replace_text(&window, u"lineEdit_name"_s, u"Ян"_s);
+        click(&window, u"pushButton_save_record"_s);
+        settle();
+        QCOMPARE(child<QLabel>(&window, u"info_label_fio"_s)->text(), u"Ян"_s);
+        QCOMPARE(pages->maximumWidth(), first_limit);
+
+        set_point_size(14);
+        settle();
+        QVERIFY(pages->maximumWidth() > first_limit);
+        QApplication::setFont(default_font);
+        settle();
+        QCOMPARE(pages->maximumWidth(), first_limit);
     }
 
     // The list's rows hold their whole text: after a record is saved or
@@ -225,11 +281,8 @@ private slots:
             replace_text(&window, u"lineEdit_name"_s, LONG_NAME);
             click(&window, u"pushButton_save_record"_s);
         }
-        if (point_size > 0) {
-            QFont font = default_font;
-            font.setPointSize(point_size);
-            QApplication::setFont(font);
-        }
+        if (point_size > 0)
+            set_point_size(point_size);
         settle();
 
         QCOMPARE(list->count(), with_long_record ? 2 : 1);
@@ -250,6 +303,13 @@ private slots:
     }
 
 private:
+    void set_point_size(int point_size)
+    {
+        QFont font = default_font;
+        font.setPointSize(point_size);
+        QApplication::setFont(font);
+    }
+
     QFont default_font;
 };
 
