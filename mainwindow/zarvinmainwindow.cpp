@@ -374,6 +374,13 @@ void zarvinMainWindow::show_record()
         r.experience == 0 ? NO_EXPERIENCE : QString::number(r.experience, 10) + u' ' + years_word(r.experience));
     ui.info_label_salary->setText(QString::number(r.salary, 10) + ui.spinBox_salary->suffix());
     show_contacts(ui.info_label_contacts, r.contacts);
+    // A screen reader reads each value with what it is: "ФИО: Иванов Иван".
+    const QList<QLabel *> labels = ui.info->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        const QString caption = label->property("caption").toString();
+        if (!caption.isEmpty())
+            label->setAccessibleName(caption + u": "_s + label->text());
+    }
     // A long name must not be cut off by the page's width limit.
     fit_tree_to_content(ui.info);
     fit_to_content(ui.stackedWidget_info);

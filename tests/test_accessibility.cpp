@@ -88,8 +88,7 @@ private slots:
         QVERIFY(in_accessibility_tree(&window, field));
     }
 
-    // A value of the card is read out as itself, with its caption as the
-    // description: "Иванов Иван Иванович, ФИО".
+    // A value of the card is read out with what it is: "ФИО: Не Указано".
     void eachCardValueSaysWhatItIs_data()
     {
         QTest::addColumn<QString>("widget");
@@ -121,9 +120,8 @@ private slots:
         QVERIFY(value->isVisible());
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(value);
         QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), value->text());
         QVERIFY(!value->text().isEmpty());
-        QCOMPARE(accessible->text(QAccessible::Description), caption);
+        QCOMPARE(accessible->text(QAccessible::Name), caption + u": "_s + value->text());
         QVERIFY(in_accessibility_tree(&window, value));
     }
 
