@@ -161,8 +161,8 @@ private slots:
         QVERIFY(rule.at(0).isUpper());
         QVERIFY(rule.endsWith(u'.'));
         QCOMPARE(rule.count(u'.'), 1);
-        for (const QString &part :
-             {u"трёх слов"_s, u"заглавной"_s, u"строчных"_s, u"латиница"_s, u"кириллица"_s, u"45 знаков"_s})
+        for (const QString &part : {u"трёх слов"_s, u"с заглавной буквы"_s, u"только строчными"_s, u"латиницей"_s,
+                                    u"кириллицей"_s, u"45 знаков"_s})
             QVERIFY2(rule.contains(part), qPrintable(part));
     }
 };
