@@ -61,7 +61,7 @@ QString find_logo_file()
 {
     const QString name = u"logo.jpg"_s;
     const QStringList candidates{
-        QCoreApplication::applicationDirPath() + u"/../share/zarvin/"_s + name,
+        QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(ZARVIN_DATA_FROM_BIN) + u'/' + name,
         QDir::current().absoluteFilePath(name),
     };
     for (const QString &candidate : candidates) {

@@ -5,9 +5,9 @@
 class QLabel;
 class QPixmap;
 
-// The start page's picture, "logo.jpg": beside the program's data (share/zarvin
-// next to its bin folder) wherever the program is started from, else in the
-// working directory. An empty string when there is none.
+// The start page's picture, "logo.jpg": among the program's data (share/zarvin
+// next to its bin folder, as installed) wherever the program is started from,
+// else in the working directory. An empty string when there is none.
 [[nodiscard]] QString find_logo_file();
 
 // Shows `picture` on `label`, centred and as large as the label's contents
