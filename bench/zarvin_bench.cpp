@@ -13,6 +13,7 @@
 //       resident memory right after start and after 100 records
 
 #include "recordcard.h"
+#include "toolkittexts.h"
 #include "zarvinmainwindow.h"
 
 #include <QApplication>
@@ -140,8 +141,11 @@ struct StartedWindow
 };
 
 // Builds and shows one window until its first frame is painted. Callgrind
-// counts the instructions of this function alone (--toggle-collect).
-Q_NEVER_INLINE StartedWindow measured_startup(Variant variant, qint64 *nanoseconds)
+// counts the instructions of this function alone (--toggle-collect). In a
+// fresh process the window also loads the toolkit's Russian catalogue first,
+// as the program's main does; the benchmark's own process loads it once at
+// its start.
+Q_NEVER_INLINE StartedWindow measured_startup(Variant variant, qint64 *nanoseconds, bool fresh_process = false)
 {
     QElapsedTimer timer;
     timer.start();
@@ -159,6 +163,8 @@ Q_NEVER_INLINE StartedWindow measured_startup(Variant variant, qint64 *nanosecon
             started.form->stackedWidget_info->setCurrentIndex(1);
         break;
     case Variant::Window:
+        if (fresh_process)
+            install_toolkit_russian_texts(*qApp);
         started.window = std::make_unique<zarvinMainWindow>();
         break;
     }
@@ -223,7 +229,7 @@ public:
     {
         click(create);
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        type_text(name, u"Петров Пётр"_s);
+        type_text(name, u"Петров Петр"_s);
         click(save);
     }
 
@@ -408,7 +414,7 @@ int startup_child(Variant variant)
     (void)QFontMetrics(QApplication::font()).horizontalAdvance(u"Zarvin Зарвин"_s);
     qint64 nanoseconds = 0;
     const quint64 paints = counter()->paints;
-    StartedWindow started = measured_startup(variant, &nanoseconds);
+    StartedWindow started = measured_startup(variant, &nanoseconds, true);
     std::printf("startup_ms %.4f\npaints %llu\n", double(nanoseconds) / 1e6,
                 static_cast<unsigned long long>(counter()->paints - paints));
     return 0;
@@ -834,8 +840,10 @@ int main(int argc, char **argv)
         const QString value = arguments.value(i + 1);
         if (argument == u"--startup"_s && bench::VARIANTS.count(value))
             return bench::startup_child(bench::VARIANTS.at(value));
-        if (argument == u"--memory"_s)
+        if (argument == u"--memory"_s) {
+            install_toolkit_russian_texts(application);
             return bench::memory_child();
+        }
         if (argument == u"--runs"_s && value.toInt() > 0) {
             options.runs = value.toInt();
             ++i;
@@ -865,5 +873,7 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    // Everything else runs with the toolkit's Russian texts, as the program.
+    install_toolkit_russian_texts(application);
     return bench::run_all(options);
 }
