@@ -1,15 +1,34 @@
-// A session that runs past midnight on 31 December: the program runs under a
-// clock that starts two seconds before the new year and keeps ticking.
+// A session that runs past midnight on 31 December. The program runs under a
+// faked clock that the test sets itself, through the timestamp file that
+// FAKETIME_TIMESTAMP_FILE names: the day turns when the test says so, however
+// long the set-up took.
 
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+
+namespace {
+
+// Sets the faked clock to `moment` ("2024-12-31 23:59:58"); it stands there
+// until it is set again.
+bool set_clock(const char *moment)
+{
+    QFile file(QString::fromLocal8Bit(qgetenv("FAKETIME_TIMESTAMP_FILE")));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(moment);
+    file.write("\n");
+    return true;
+}
+
+} // namespace
 
 class LongSessionTest : public QObject
 {
@@ -23,6 +42,7 @@ private slots:
 
     void theExperienceMaximumGrowsAtTheFirstDateChangeOfTheNewYearAndTheBoundsStay()
     {
+        QVERIFY(set_clock("2024-12-31 23:59:58"));
         QCOMPARE(QDate::currentDate(), QDate(2024, 12, 31));
         zarvinMainWindow window;
         window.show();
@@ -37,7 +57,8 @@ private slots:
         // Everything so far happened in the old year.
         QCOMPARE(QDate::currentDate(), QDate(2024, 12, 31));
 
-        QTRY_COMPARE_WITH_TIMEOUT(QDate::currentDate(), QDate(2025, 1, 1), 5000);
+        QVERIFY(set_clock("2025-01-01 00:00:01"));
+        QCOMPARE(QDate::currentDate(), QDate(2025, 1, 1));
         QCOMPARE(experience->maximum(), 2024 - 1990 - 12);
 
         QTest::keyClick(birthday, Qt::Key_Up);
