@@ -3,11 +3,13 @@
 #include "editordates.h"
 #include "fittocontent.h"
 #include "logo.h"
+#include "mnemonickeys.h"
 #include "recordcard.h"
 
 #include <QDate>
 #include <QEvent>
 #include <QPixmap>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -57,6 +59,17 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // Names are plain text, whatever they hold.
     ui.info_label_fio->setTextFormat(Qt::PlainText);
 
+    mnemonic_keys = new MnemonicKeys(this, {ui.pushButton_new_record, ui.pushButton_edit_record,
+                                            ui.pushButton_delete_record, ui.pushButton_save_record});
+    // A click on Save leaves the focus, and with it an unfinished number or
+    // date, in its field: the field would otherwise put its last valid value
+    // back the moment it loses the focus, and that value would be saved
+    // unseen.
+    ui.pushButton_save_record->setFocusPolicy(Qt::TabFocus);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), ui.pushButton_cancel_record);
+    escape->setAutoRepeat(false);
+    QObject::connect(escape, &QShortcut::activated, ui.pushButton_cancel_record, &QAbstractButton::click);
+
     connect(ui.pushButton_new_record, SIGNAL(clicked()), this, SLOT(on_new_record()));
     connect(ui.pushButton_save_record, SIGNAL(clicked()), this, SLOT(on_save()));
     connect(ui.pushButton_cancel_record, SIGNAL(clicked()), this, SLOT(on_cancel()));
@@ -72,61 +85,59 @@ zarvinMainWindow::~zarvinMainWindow() = default;
 
 void zarvinMainWindow::on_new_record()
 {
-    if (count >= RECORD_CAPACITY)
+    if ((state != State::Empty && state != State::Browsing) || count >= RECORD_CAPACITY)
         return;
-    ui.listWidget_main->setEnabled(false);
-    ui.stackedWidget_browser->setCurrentIndex(CREATING_PAGE);
     reset_editor();
-    ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
     current = count;
+    enter_state(State::Creating);
 }
 
 void zarvinMainWindow::on_edit()
 {
-    if (current < 0 || current >= count)
+    if (state != State::Browsing || current < 0 || current >= count)
         return;
-    ui.listWidget_main->setEnabled(false);
     load_editor();
-    ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
-    ui.stackedWidget_browser->setCurrentIndex(EDITING_PAGE);
+    enter_state(State::Editing);
 }
 
 void zarvinMainWindow::on_save()
 {
-    if (current < 0 || current > count || current >= RECORD_CAPACITY)
+    if (!editor_open() || current < 0 || current > count || current >= RECORD_CAPACITY)
         return;
+    if (QWidget *unfinished = first_unfinished_field()) {
+        unfinished->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     store_editor();
-    if (current == count) {
+    const bool appended = current == count;
+    if (appended) {
         ui.listWidget_main->addItem(list_item_text(records[current]));
         measure_row(current);
         ++count;
-        ui.listWidget_main->setCurrentRow(current);
-        show_capacity_state();
     } else {
         ui.listWidget_main->item(current)->setData(Qt::DisplayRole, list_item_text(records[current]));
         measure_row(current);
-        show_item_changed();
     }
-    ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
-    ui.pushButton_delete_record->setVisible(true);
-    ui.pushButton_edit_record->setVisible(true);
-    ui.listWidget_main->setEnabled(true);
+    enter_state(State::Browsing);
+    if (appended)
+        ui.listWidget_main->setCurrentRow(current);
+    else
+        show_item_changed();
 }
 
 void zarvinMainWindow::on_cancel()
 {
-    ui.listWidget_main->setEnabled(true);
+    if (!editor_open())
+        return;
+    enter_state(count == 0 ? State::Empty : State::Browsing);
     show_item_changed();
-    ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
-    if (count == 0) {
-        ui.stackedWidget_info->setCurrentIndex(START_PAGE);
-        ui.pushButton_delete_record->setVisible(false);
-        ui.pushButton_edit_record->setVisible(false);
-    }
 }
 
 void zarvinMainWindow::on_item_changed(QListWidgetItem * /*current_item*/, QListWidgetItem * /*previous_item*/)
 {
+    // While the editor is open, `current` is the slot it works on.
+    if (editor_open())
+        return;
     current = ui.listWidget_main->currentRow();
     if (current >= count) {
         ui.listWidget_main->setCurrentRow(0);
@@ -138,7 +149,7 @@ void zarvinMainWindow::on_item_changed(QListWidgetItem * /*current_item*/, QList
 
 void zarvinMainWindow::on_delete_record()
 {
-    if (current < 0 || current >= count)
+    if (state != State::Browsing || current < 0 || current >= count)
         return;
     const int removed = current;
     std::copy(records + removed + 1, records + count, records + removed);
@@ -152,15 +163,78 @@ void zarvinMainWindow::on_delete_record()
         if (count > 0)
             ui.listWidget_main->setCurrentRow(std::min(removed, count - 1));
     }
-    show_capacity_state();
     if (count == 0) {
         current = -1;
+        enter_state(State::Empty);
+    } else {
+        enter_state(State::Browsing);
+        show_item_changed();
+    }
+}
+
+// What each state shows, and where the keyboard goes on: the name field when
+// the editor opens, the list when it closes with records to browse, and the
+// button that creates one when there are none.
+void zarvinMainWindow::enter_state(State next)
+{
+    state = next;
+    const bool editing = editor_open();
+    ui.listWidget_main->setEnabled(!editing);
+    switch (next) {
+    case State::Empty:
+        ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
         ui.pushButton_delete_record->setVisible(false);
         ui.pushButton_edit_record->setVisible(false);
         ui.stackedWidget_info->setCurrentIndex(START_PAGE);
-    } else {
-        show_item_changed();
+        break;
+    case State::Browsing:
+        ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
+        ui.pushButton_delete_record->setVisible(true);
+        ui.pushButton_edit_record->setVisible(true);
+        break;
+    case State::Creating:
+        ui.stackedWidget_browser->setCurrentIndex(CREATING_PAGE);
+        ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
+        break;
+    case State::Editing:
+        ui.stackedWidget_browser->setCurrentIndex(EDITING_PAGE);
+        ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
+        break;
     }
+    show_capacity_state();
+
+    switch (next) {
+    case State::Empty:
+        ui.pushButton_new_record->setFocus(Qt::OtherFocusReason);
+        break;
+    case State::Browsing:
+        ui.listWidget_main->setFocus(Qt::OtherFocusReason);
+        break;
+    case State::Creating:
+    case State::Editing:
+        ui.lineEdit_name->setFocus(Qt::OtherFocusReason);
+        ui.lineEdit_name->selectAll();
+        break;
+    }
+}
+
+bool zarvinMainWindow::editor_open() const
+{
+    return state == State::Creating || state == State::Editing;
+}
+
+// The first field, in the form's order, whose text is not a whole valid value
+// (emptied, out of range, half typed). Such a field still holds its last valid
+// value, which the user no longer sees.
+QWidget *zarvinMainWindow::first_unfinished_field() const
+{
+    for (QAbstractSpinBox *field : {static_cast<QAbstractSpinBox *>(ui.dateEdit_birthday),
+                                    static_cast<QAbstractSpinBox *>(ui.spinBox_experience),
+                                    static_cast<QAbstractSpinBox *>(ui.spinBox_salary)}) {
+        if (!field->hasAcceptableInput())
+            return field;
+    }
+    return nullptr;
 }
 
 void zarvinMainWindow::show_logo()
@@ -340,7 +414,11 @@ void zarvinMainWindow::store_editor()
 {
     PersonRecord &r = records[current];
 
+    // The name rule lets a space end the text while the next word is being
+    // typed; a name is kept without it.
     r.fio = ui.lineEdit_name->text();
+    while (r.fio.endsWith(u' '))
+        r.fio.chop(1);
     r.birthday = ui.dateEdit_birthday->date();
     r.sex = checked_caption(sex_buttons());
     r.education = checked_caption(education_buttons());

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class MnemonicKeys;
 class QAbstractButton;
 class QDate;
 class QListWidgetItem;
@@ -26,12 +27,16 @@ using MainWindowForm = Ui::zarvinMainWindowClass;
 // being created, the free slot `count`).
 //
 // Everything happens in the private slots, which the constructor connects to
-// the widgets' signals. The slots keep the window in one of four states: Empty
-// (no records, start page), Browsing (the card of the list's current row),
-// Creating and Editing (editor open, list disabled). on_item_changed follows
-// the list's current row; it also runs nested inside on_save and
-// on_delete_record, so those finish their changes to the table before they
-// touch the list.
+// the widgets' signals. The window is always in one of four states, held in
+// `state`: Empty (no records, start page), Browsing (the card of the list's
+// current row), Creating and Editing (editor open, list disabled).
+// enter_state() alone sets what each state shows and where the keyboard focus
+// goes. Each slot first asks whether its action belongs to the state: a click
+// can arrive after the state it was meant for is gone (a mnemonic clicks its
+// button a moment after the key), and then it does nothing.
+// on_item_changed follows the list's current row; it also runs nested inside
+// on_save and on_delete_record, so those finish their changes to the table
+// before they touch the list.
 class zarvinMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -57,6 +62,11 @@ private slots:
     void on_date(const QDate &date);
 
 private:
+    enum class State { Empty, Browsing, Creating, Editing };
+
+    void enter_state(State next);
+    [[nodiscard]] bool editor_open() const;
+    [[nodiscard]] QWidget *first_unfinished_field() const;
     void reset_editor();
     void load_editor();
     void store_editor();
@@ -79,4 +89,6 @@ private:
     int current;
     PersonRecord records[RECORD_CAPACITY];
     WholeCharacterValidator contacts_validator;
+    State state = State::Empty;
+    MnemonicKeys *mnemonic_keys;
 };

@@ -284,7 +284,10 @@ private slots:
             QVERIFY(edit->text().size() <= CONTACTS_LIMIT);
 
         QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
-        const QString name = name_field ? expected : DEFAULT_NAME;
+        // A name is stored without the space that may end it while typing.
+        QString name = name_field ? expected : DEFAULT_NAME;
+        while (name.endsWith(u' '))
+            name.chop(1);
         const QString contacts = name_field ? other_field : expected;
         QCOMPARE(child<QLabel>(&window, u"info_label_fio"_s)->text(), name);
         const QString shown = card_text(child<QTextBrowser>(&window, u"info_label_contacts"_s));

@@ -67,7 +67,7 @@ private slots:
         press_mnemonic(&window, u'с');
         QVERIFY(shows_page(&window, u"stackedWidget_info"_s, EDITOR_PAGE));
 
-        QStringList visited;
+        QStringList visited{focus_name()};
         for (int i = 0; i < 40 && !(visited.size() > 1 && focus_name() == visited.first()); ++i) {
             press(Qt::Key_Tab);
             if (visited.isEmpty() || visited.last() != focus_name())
@@ -102,7 +102,6 @@ private slots:
 
         press_mnemonic(&window, u'с');
         QVERIFY(shows_page(&window, u"stackedWidget_info"_s, EDITOR_PAGE));
-        press(Qt::Key_Tab);
         QCOMPARE(focus_name(), u"lineEdit_name"_s);
         zarvin_test::type_text(&window, u"Петрова Анна Сергеевна"_s);
         press(Qt::Key_Tab);

@@ -1,0 +1,118 @@
+#include "mnemonickeys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace {
+
+// The Russian layout's letters and, key for key, the Latin layout's
+// characters and the keys' X key codes (evdev), which the X server and
+// Wayland compositors report as the native scan code.
+struct PhysicalKey
+{
+    char16_t cyrillic;
+    char latin;
+    quint32 x_key_code;
+};
+
+constexpr PhysicalKey PHYSICAL_KEYS[] = {
+    {u'Й', 'Q', 24}, {u'Ц', 'W', 25}, {u'У', 'E', 26}, {u'К', 'R', 27}, {u'Е', 'T', 28}, {u'Н', 'Y', 29},
+    {u'Г', 'U', 30}, {u'Ш', 'I', 31}, {u'Щ', 'O', 32}, {u'З', 'P', 33}, {u'Х', '[', 34}, {u'Ъ', ']', 35},
+    {u'Ф', 'A', 38}, {u'Ы', 'S', 39}, {u'В', 'D', 40}, {u'А', 'F', 41}, {u'П', 'G', 42}, {u'Р', 'H', 43},
+    {u'О', 'J', 44}, {u'Л', 'K', 45}, {u'Д', 'L', 46}, {u'Ж', ';', 47}, {u'Э', '\'', 48}, {u'Ё', '`', 49},
+    {u'Я', 'Z', 52}, {u'Ч', 'X', 53}, {u'С', 'C', 54}, {u'М', 'V', 55}, {u'И', 'B', 56}, {u'Т', 'N', 57},
+    {u'Ь', 'M', 58}, {u'Б', ',', 59}, {u'Ю', '.', 60},
+};
+
+const PhysicalKey *physical_key(QChar letter)
+{
+    for (const PhysicalKey &key : PHYSICAL_KEYS) {
+        if (key.cyrillic == letter.unicode() || key.latin == letter.unicode())
+            return &key;
+    }
+    return nullptr;
+}
+
+// Native scan codes are X key codes only where the platform speaks to an X
+// server or a Wayland compositor.
+bool scan_codes_are_x_key_codes()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+QChar mnemonic_letter(const QAbstractButton *button)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+    if (mnemonic.isEmpty())
+        return {};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const int key = mnemonic[0].key();
+#else
+    const int key = mnemonic[0] & ~Qt::KeyboardModifierMask;
+#endif
+    return key <= 0xffff ? QChar(key) : QChar();
+}
+
+} // namespace
+
+bool is_mnemonic_key(const QKeyEvent &event, QChar letter)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || letter.isNull())
+        return false;
+    const int key = event.key();
+    if (key == letter.toUpper().unicode())
+        return true;
+    const PhysicalKey *physical = physical_key(letter.toUpper());
+    if (!physical)
+        return false;
+    if (key == physical->cyrillic || key == physical->latin)
+        return true;
+    return event.nativeScanCode() != 0 && event.nativeScanCode() == physical->x_key_code &&
+           scan_codes_are_x_key_codes();
+}
+
+MnemonicKeys::MnemonicKeys(QWidget *window, const QList<QAbstractButton *> &buttons)
+    : QObject(window), window(window), buttons(buttons)
+{
+    // Key events go to the focus widget first, so the whole application's
+    // events are watched; only those for this window are looked at.
+    qApp->installEventFilter(this);
+}
+
+MnemonicKeys::~MnemonicKeys()
+{
+    qApp->removeEventFilter(this);
+}
+
+QAbstractButton *MnemonicKeys::button_for(const QKeyEvent &event) const
+{
+    for (QAbstractButton *button : buttons) {
+        if (button->isVisible() && button->isEnabled() && is_mnemonic_key(event, mnemonic_letter(button)))
+            return button;
+    }
+    return nullptr;
+}
+
+bool MnemonicKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != window)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    QAbstractButton *button = button_for(*key);
+    if (!button)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Claimed as an ordinary key press, so that no shortcut acts on it;
+        // the press itself comes next, and is taken here too.
+        key->accept();
+        return true;
+    }
+    if (!key->isAutoRepeat())
+        button->animateClick();
+    return true;
+}
