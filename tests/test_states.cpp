@@ -1,0 +1,464 @@
+// The window under real hands: clicks and mnemonics that follow each other
+// faster than a button's click delay, keys held down, Save with a number or
+// date that is still being typed, and where the keyboard focus goes after each
+// action. Runs on a fixed day, so that the editor's dates are known.
+
+#include "editorinput.h"
+#include "keypress.h"
+#include "testsupport.h"
+#include "zarvinmainwindow.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+using zarvin_test::child;
+using zarvin_test::Key;
+using zarvin_test::press_key;
+using zarvin_test::russian_alt;
+
+namespace {
+
+enum class Start { Browsing, Creating, Editing };
+
+// One thing a person does: a mnemonic, which clicks its button a moment
+// later, or a mouse click, which acts at once.
+enum class Gesture { AltC, AltR, AltU, ClickNew, ClickEdit, ClickDelete, ClickSave, ClickCancel };
+
+enum class Outcome { Browsing, Creating, Editing };
+
+const QString NEW_BUTTON = u"pushButton_new_record"_s;
+const QString EDIT_BUTTON = u"pushButton_edit_record"_s;
+const QString DELETE_BUTTON = u"pushButton_delete_record"_s;
+const QString SAVE_BUTTON = u"pushButton_save_record"_s;
+const QString CANCEL_BUTTON = u"pushButton_cancel_record"_s;
+
+constexpr int EDITOR_PAGE = 0;
+constexpr int START_PAGE = 1;
+constexpr int CARD_PAGE = 2;
+
+// The window with a fixture's records, all typed in through the editor.
+class Desk
+{
+public:
+    explicit Desk(const QStringList &names)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            QTest::qFail("the window did not become active", __FILE__, __LINE__);
+        for (const QString &name : names) {
+            click(NEW_BUTTON);
+            zarvin_test::retype(name_field(), name);
+            click(SAVE_BUTTON);
+        }
+    }
+
+    [[nodiscard]] QPushButton *button(const QString &name) const { return child<QPushButton>(&window, name); }
+    [[nodiscard]] QListWidget *list() const { return child<QListWidget>(&window, u"listWidget_main"_s); }
+    [[nodiscard]] QLineEdit *name_field() const { return child<QLineEdit>(&window, u"lineEdit_name"_s); }
+    [[nodiscard]] int info_page() const
+    {
+        return child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex();
+    }
+    [[nodiscard]] int browser_page() const
+    {
+        return child<QStackedWidget>(&window, u"stackedWidget_browser"_s)->currentIndex();
+    }
+    [[nodiscard]] QString card_name() const { return child<QLabel>(&window, u"info_label_fio"_s)->text(); }
+    [[nodiscard]] QString focus() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void press(const Key &key) { press_key(&window, key); }
+
+    // The names of the rows, as far as the row texts tell them.
+    [[nodiscard]] QStringList names() const
+    {
+        QStringList result;
+        for (int row = 0; row < list()->count(); ++row)
+            result << list()->item(row)->text().section(u", "_s, 0, 0);
+        return result;
+    }
+
+    // Lets every click that a mnemonic has started arrive.
+    [[nodiscard]] bool settled() const
+    {
+        return QTest::qWaitFor(
+            [this] {
+                for (const QString &name : {NEW_BUTTON, EDIT_BUTTON, DELETE_BUTTON, SAVE_BUTTON, CANCEL_BUTTON}) {
+                    if (button(name)->isDown())
+                        return false;
+                }
+                return true;
+            },
+            30000);
+    }
+
+    // One of the four states, whole: the editor open exactly when the list
+    // is disabled and a caption replaces the record buttons; otherwise the
+    // buttons and either the card of the current row or the start page.
+    void verify_consistent() const
+    {
+        const bool editor = info_page() == EDITOR_PAGE;
+        QCOMPARE(!list()->isEnabled(), editor);
+        QCOMPARE(browser_page() != 0, editor);
+        if (editor)
+            return;
+        const bool empty = list()->count() == 0;
+        QCOMPARE(info_page(), empty ? START_PAGE : CARD_PAGE);
+        QCOMPARE(button(EDIT_BUTTON)->isVisible(), !empty);
+        QCOMPARE(button(DELETE_BUTTON)->isVisible(), !empty);
+        if (!empty) {
+            QVERIFY(list()->currentRow() >= 0);
+            QCOMPARE(card_name(), names().at(list()->currentRow()));
+        }
+    }
+
+    zarvinMainWindow window;
+};
+
+void act(Desk &desk, Gesture gesture)
+{
+    switch (gesture) {
+    case Gesture::AltC:
+        desk.press(russian_alt(u'С'));
+        break;
+    case Gesture::AltR:
+        desk.press(russian_alt(u'Р'));
+        break;
+    case Gesture::AltU:
+        desk.press(russian_alt(u'У'));
+        break;
+    case Gesture::ClickNew:
+        desk.click(NEW_BUTTON);
+        break;
+    case Gesture::ClickEdit:
+        desk.click(EDIT_BUTTON);
+        break;
+    case Gesture::ClickDelete:
+        desk.click(DELETE_BUTTON);
+        break;
+    case Gesture::ClickSave:
+        desk.click(SAVE_BUTTON);
+        break;
+    case Gesture::ClickCancel:
+        desk.click(CANCEL_BUTTON);
+        break;
+    }
+}
+
+const QStringList TWO{u"Андреев"_s, u"Борисов"_s};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Start)
+Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(Outcome)
+
+class StatesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        zarvin_test::fail_on_warnings();
+    }
+
+    void aSecondActionInsideTheClickDelayFindsOneConsistentState_data()
+    {
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<Gesture>("first");
+        QTest::addColumn<Gesture>("second");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("shown");
+
+        // In the editor, the name field holds «Ведров».
+        const QStringList with_new{u"Андреев"_s, u"Борисов"_s, u"Ведров"_s};
+        QTest::newRow("Alt+Р, then Alt+У: the record being edited stays")
+            << Start::Browsing << Gesture::AltR << Gesture::AltU << Outcome::Editing << TWO << QString();
+        QTest::newRow("Alt+У, then a click on edit: the record being edited stays")
+            << Start::Browsing << Gesture::AltU << Gesture::ClickEdit << Outcome::Editing << TWO << QString();
+        QTest::newRow("Alt+Р, then a click on delete: the next record is edited")
+            << Start::Browsing << Gesture::AltR << Gesture::ClickDelete << Outcome::Editing << TWO.mid(1)
+            << QString();
+        QTest::newRow("Alt+С, then Alt+У: creating, nothing deleted")
+            << Start::Browsing << Gesture::AltC << Gesture::AltU << Outcome::Creating << TWO << QString();
+        QTest::newRow("Alt+С, then a click on delete: deleted, then creating")
+            << Start::Browsing << Gesture::AltC << Gesture::ClickDelete << Outcome::Creating << TWO.mid(1)
+            << QString();
+        QTest::newRow("Alt+У, then Alt+С: deleted, then creating")
+            << Start::Browsing << Gesture::AltU << Gesture::AltC << Outcome::Creating << TWO.mid(1) << QString();
+        QTest::newRow("Alt+У, then a click on create: creating, nothing deleted")
+            << Start::Browsing << Gesture::AltU << Gesture::ClickNew << Outcome::Creating << TWO << QString();
+        QTest::newRow("new record: Alt+С, then a click on cancel stores nothing")
+            << Start::Creating << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << TWO
+            << u"Андреев"_s;
+        QTest::newRow("edit: Alt+С, then a click on cancel keeps the record")
+            << Start::Editing << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << TWO << u"Андреев"_s;
+        QTest::newRow("new record: Alt+С, then a click on save stores it once")
+            << Start::Creating << Gesture::AltC << Gesture::ClickSave << Outcome::Browsing << with_new
+            << u"Ведров"_s;
+        QTest::newRow("edit: Alt+С, then a click on save stores it once")
+            << Start::Editing << Gesture::AltC << Gesture::ClickSave << Outcome::Browsing
+            << QStringList{u"Ведров"_s, u"Борисов"_s} << u"Ведров"_s;
+    }
+
+    void aSecondActionInsideTheClickDelayFindsOneConsistentState()
+    {
+        QFETCH(Start, start);
+        QFETCH(Gesture, first);
+        QFETCH(Gesture, second);
+        QFETCH(Outcome, outcome);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, shown);
+
+        Desk desk(TWO);
+        desk.list()->setCurrentRow(0);
+        if (start != Start::Browsing) {
+            desk.click(start == Start::Creating ? NEW_BUTTON : EDIT_BUTTON);
+            zarvin_test::retype(desk.name_field(), u"Ведров"_s);
+        }
+
+        act(desk, first);
+        act(desk, second);
+        QVERIFY(desk.settled());
+
+        desk.verify_consistent();
+        QCOMPARE(desk.names(), rows);
+        const int expected_page = outcome == Outcome::Browsing ? CARD_PAGE : EDITOR_PAGE;
+        QCOMPARE(desk.info_page(), expected_page);
+        if (outcome == Outcome::Creating)
+            QCOMPARE(desk.browser_page(), 1);
+        if (outcome == Outcome::Editing) {
+            QCOMPARE(desk.browser_page(), 2);
+            // The editor holds the record that the list's current row shows.
+            QCOMPARE(desk.name_field()->text(), desk.names().at(desk.list()->currentRow()));
+        }
+        if (!shown.isEmpty())
+            QCOMPARE(desk.card_name(), shown);
+
+        // Still usable: Escape closes an open editor, and a new record can be
+        // created and saved.
+        if (outcome != Outcome::Browsing) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            desk.verify_consistent();
+            QCOMPARE(desk.names(), rows);
+        }
+        desk.click(NEW_BUTTON);
+        zarvin_test::retype(desk.name_field(), u"Гусев"_s);
+        desk.click(SAVE_BUTTON);
+        desk.verify_consistent();
+        QCOMPARE(desk.names(), rows + QStringList{u"Гусев"_s});
+    }
+
+    void aHeldMnemonicActsOnce_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Alt+У held deletes one record") << QChar(u'У') << 4 << CARD_PAGE;
+        QTest::newRow("Alt+С held opens the editor and saves nothing") << QChar(u'С') << 5 << EDITOR_PAGE;
+    }
+
+    void aHeldMnemonicActsOnce()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(int, rows);
+        QFETCH(int, page);
+        Desk desk({u"Андреев"_s, u"Борисов"_s, u"Ведров"_s, u"Гусев"_s, u"Давыдов"_s});
+
+        desk.press(russian_alt(letter));
+        // The key repeats while it is held, before and after the first
+        // press's click arrives.
+        for (int i = 0; i < 5; ++i)
+            desk.press(russian_alt(letter, true));
+        QVERIFY(desk.settled());
+        for (int i = 0; i < 20; ++i) {
+            desk.press(russian_alt(letter, true));
+            QVERIFY(desk.settled());
+        }
+        QCOMPARE(desk.list()->count(), rows);
+        QCOMPARE(desk.info_page(), page);
+        desk.verify_consistent();
+    }
+
+    // A field that does not show a whole valid value is not saved from: it
+    // still holds its last valid value, which the user no longer sees.
+    void saveWithAnUnfinishedFieldStoresNothingAndGoesToTheField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byMnemonic");
+        QTest::addColumn<QString>("finished");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("card");
+        for (const bool mnemonic : {false, true}) {
+            const char *how = mnemonic ? "Alt+С" : "a click";
+            QTest::addRow("salary «5» below its minimum, saved by %s", how)
+                << u"spinBox_salary"_s << u"5"_s << mnemonic << u"5000"_s << u"Андреев, Cлесарь, 20"_s
+                << u"5000 рублей"_s;
+            QTest::addRow("salary emptied, saved by %s", how)
+                << u"spinBox_salary"_s << QString() << mnemonic << u"12000"_s << u"Андреев, Cлесарь, 20"_s
+                << u"12000 рублей"_s;
+            QTest::addRow("experience emptied, saved by %s", how)
+                << u"spinBox_experience"_s << QString() << mnemonic << u"7"_s << u"Андреев, Cлесарь, 7"_s
+                << u"7 лет"_s;
+            QTest::addRow("birth date «29.02.197» half typed, saved by %s", how)
+                << u"dateEdit_birthday"_s << u"197"_s << mnemonic << u"1972"_s << u"Андреев, Cлесарь, 20"_s
+                << u"(29.02.1972)"_s;
+        }
+    }
+
+    void saveWithAnUnfinishedFieldStoresNothingAndGoesToTheField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, byMnemonic);
+        QFETCH(QString, finished);
+        QFETCH(QString, row);
+        QFETCH(QString, card);
+
+        Desk desk({});
+        desk.click(NEW_BUTTON);
+        zarvin_test::retype(desk.name_field(), u"Андреев"_s);
+        auto *birthday = child<QDateEdit>(&desk.window, u"dateEdit_birthday"_s);
+        birthday->setDate(QDate(1976, 2, 29));
+        zarvin_test::retype_number(child<QSpinBox>(&desk.window, u"spinBox_experience"_s), 20);
+        desk.click(SAVE_BUTTON);
+        desk.click(EDIT_BUTTON);
+
+        auto *edited = child<QAbstractSpinBox>(&desk.window, field);
+        edited->setFocus();
+        if (auto *date = qobject_cast<QDateEdit *>(edited)) {
+            date->setSelectedSection(QDateTimeEdit::YearSection);
+        } else {
+            edited->selectAll();
+            QTest::keyClick(edited, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(edited, typed);
+        const QString shows = edited->text();
+        QVERIFY(!edited->hasAcceptableInput());
+
+        auto save = [&] {
+            if (byMnemonic)
+                desk.press(russian_alt(u'С'));
+            else
+                desk.click(SAVE_BUTTON);
+            QVERIFY(desk.settled());
+        };
+        save();
+        QCOMPARE(desk.info_page(), EDITOR_PAGE);
+        QCOMPARE(desk.focus(), field);
+        QCOMPARE(edited->text(), shows);
+        QCOMPARE(desk.list()->item(0)->text(), u"Андреев, Cлесарь, 20"_s);
+
+        // Finished, the same Save stores what the field shows.
+        if (auto *date = qobject_cast<QDateEdit *>(edited)) {
+            date->setSelectedSection(QDateTimeEdit::YearSection);
+        } else {
+            edited->selectAll();
+            QTest::keyClick(edited, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(edited, finished);
+        QVERIFY(edited->hasAcceptableInput());
+        save();
+        QCOMPARE(desk.info_page(), CARD_PAGE);
+        QCOMPARE(desk.list()->item(0)->text(), row);
+        QVERIFY(zarvin_test::card_texts(&desk.window).contains(card));
+    }
+
+    void theFocusIsWhereTheUserGoesOn()
+    {
+        Desk desk({});
+        desk.click(NEW_BUTTON);
+        QCOMPARE(desk.focus(), u"lineEdit_name"_s);
+        // The default name is selected, so typing replaces it.
+        zarvin_test::type_text(&desk.window, u"Андреев "_s);
+        QCOMPARE(desk.name_field()->text(), u"Андреев "_s);
+        desk.click(SAVE_BUTTON);
+        QCOMPARE(desk.focus(), u"listWidget_main"_s);
+        // A name is stored without the space that ended it while typing.
+        QCOMPARE(desk.list()->item(0)->text(), u"Андреев, Cлесарь, 0"_s);
+        QCOMPARE(desk.card_name(), u"Андреев"_s);
+
+        desk.click(NEW_BUTTON);
+        zarvin_test::type_text(&desk.window, u"Борисов"_s);
+        desk.press(russian_alt(u'С'));
+        QVERIFY(desk.settled());
+        QCOMPARE(desk.focus(), u"listWidget_main"_s);
+        QCOMPARE(desk.list()->currentRow(), 1);
+        // The arrow keys move through the list, and the card follows.
+        QTest::keyClick(desk.list(), Qt::Key_Up);
+        QCOMPARE(desk.list()->currentRow(), 0);
+        QCOMPARE(desk.card_name(), u"Андреев"_s);
+
+        desk.click(EDIT_BUTTON);
+        QCOMPARE(desk.focus(), u"lineEdit_name"_s);
+        QCOMPARE(desk.name_field()->selectedText(), u"Андреев"_s);
+        desk.click(CANCEL_BUTTON);
+        QCOMPARE(desk.focus(), u"listWidget_main"_s);
+
+        desk.click(DELETE_BUTTON);
+        QCOMPARE(desk.focus(), u"listWidget_main"_s);
+        QCOMPARE(desk.card_name(), u"Борисов"_s);
+        desk.click(DELETE_BUTTON);
+        QCOMPARE(desk.focus(), NEW_BUTTON);
+        QCOMPARE(desk.info_page(), START_PAGE);
+
+        desk.click(NEW_BUTTON);
+        desk.click(CANCEL_BUTTON);
+        QCOMPARE(desk.focus(), NEW_BUTTON);
+        QCOMPARE(desk.info_page(), START_PAGE);
+    }
+
+    void savingTheHundredthRecordLeavesTheFocusOnTheList()
+    {
+        Desk desk({});
+        for (int i = 0; i < 100; ++i) {
+            desk.click(NEW_BUTTON);
+            desk.click(SAVE_BUTTON);
+        }
+        QCOMPARE(desk.list()->count(), 100);
+        QVERIFY(!desk.button(NEW_BUTTON)->isEnabled());
+        QCOMPARE(desk.focus(), u"listWidget_main"_s);
+    }
+
+    void escapeInTheEditorCancels_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("field");
+        for (const bool editing : {false, true}) {
+            for (const QString &field : {u"lineEdit_name"_s, u"dateEdit_birthday"_s, u"radioButton_sex_female"_s,
+                                         u"checkBox_disablement"_s, u"spinBox_salary"_s, u"lineEdit_contacts"_s})
+                QTest::addRow("%s, in %s", editing ? "edit" : "new record", qPrintable(field)) << editing << field;
+        }
+    }
+
+    void escapeInTheEditorCancels()
+    {
+        QFETCH(bool, editing);
+        QFETCH(QString, field);
+        Desk desk({u"Андреев"_s});
+        desk.click(editing ? EDIT_BUTTON : NEW_BUTTON);
+        zarvin_test::retype(desk.name_field(), u"Ведров"_s);
+        child<QWidget>(&desk.window, field)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        desk.verify_consistent();
+        QCOMPARE(desk.info_page(), CARD_PAGE);
+        QCOMPARE(desk.names(), QStringList{u"Андреев"_s});
+        QCOMPARE(desk.card_name(), u"Андреев"_s);
+        QCOMPARE(desk.focus(), u"listWidget_main"_s);
+    }
+};
+
+ZARVIN_TEST_MAIN(StatesTest)
+#include "test_states.moc"
