@@ -1,13 +1,17 @@
 #include "editorinput.h"
+#include "keypress.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStringList>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -142,24 +146,41 @@ private slots:
         QCOMPARE(zarvin_test::card_texts(&window), card);
     }
 
-    void eachMnemonicPressesTheButtonOnThePageShown_data()
+    // The X server reports Alt and the key of a mnemonic with the letter of
+    // whichever layout is active; the same physical key presses the same
+    // button, once, and only where that button is shown.
+    void eachMnemonicPressesTheButtonOnThePageShownInEitherLayout_data()
     {
         QTest::addColumn<bool>("withRecord");
         QTest::addColumn<bool>("editorOpen");
         QTest::addColumn<QChar>("letter");
+        QTest::addColumn<bool>("latinLayout");
         QTest::addColumn<QString>("button");
-        QTest::newRow("Alt+С on the browser creates") << false << false << QChar(u'с') << u"pushButton_new_record"_s;
-        QTest::newRow("Alt+С beside a record creates") << true << false << QChar(u'с') << u"pushButton_new_record"_s;
-        QTest::newRow("Alt+Р edits") << true << false << QChar(u'р') << u"pushButton_edit_record"_s;
-        QTest::newRow("Alt+У deletes") << true << false << QChar(u'у') << u"pushButton_delete_record"_s;
-        QTest::newRow("Alt+С in the editor saves") << false << true << QChar(u'с') << u"pushButton_save_record"_s;
+        for (const bool latin : {false, true}) {
+            const char *layout = latin ? "Latin" : "Russian";
+            QTest::addRow("%s layout: Alt+С on the browser creates", layout)
+                << false << false << QChar(u'С') << latin << u"pushButton_new_record"_s;
+            QTest::addRow("%s layout: Alt+С beside a record creates", layout)
+                << true << false << QChar(u'С') << latin << u"pushButton_new_record"_s;
+            QTest::addRow("%s layout: Alt+Р edits", layout)
+                << true << false << QChar(u'Р') << latin << u"pushButton_edit_record"_s;
+            QTest::addRow("%s layout: Alt+У deletes", layout)
+                << true << false << QChar(u'У') << latin << u"pushButton_delete_record"_s;
+            QTest::addRow("%s layout: Alt+С in the editor saves", layout)
+                << false << true << QChar(u'С') << latin << u"pushButton_save_record"_s;
+            QTest::addRow("%s layout: Alt+Р with no record presses nothing", layout)
+                << false << false << QChar(u'Р') << latin << QString();
+            QTest::addRow("%s layout: Alt+У in the editor presses nothing", layout)
+                << true << true << QChar(u'У') << latin << QString();
+        }
     }
 
-    void eachMnemonicPressesTheButtonOnThePageShown()
+    void eachMnemonicPressesTheButtonOnThePageShownInEitherLayout()
     {
         QFETCH(bool, withRecord);
         QFETCH(bool, editorOpen);
         QFETCH(QChar, letter);
+        QFETCH(bool, latinLayout);
         QFETCH(QString, button);
         zarvinMainWindow window;
         window.show();
@@ -177,13 +198,104 @@ private slots:
         std::vector<std::unique_ptr<QSignalSpy>> clicks;
         for (const QString &name : buttons)
             clicks.push_back(std::make_unique<QSignalSpy>(child<QPushButton>(&window, name), &QPushButton::clicked));
-        press_mnemonic(&window, letter);
+        zarvin_test::press_key(&window,
+                               latinLayout ? zarvin_test::latin_alt(letter) : zarvin_test::russian_alt(letter));
         const qsizetype pressed = buttons.indexOf(button);
-        QTRY_COMPARE(clicks[pressed]->count(), 1);
-        for (qsizetype i = 0; i < buttons.size(); ++i) {
-            if (i != pressed)
-                QVERIFY2(clicks[i]->isEmpty(), qPrintable(buttons[i]));
+        if (pressed >= 0)
+            QTRY_COMPARE(clicks[pressed]->count(), 1);
+        // Past the click delay, and nothing else was pressed.
+        QTest::qWait(300);
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            QVERIFY2(clicks[i]->count() == (i == pressed ? 1 : 0), qPrintable(buttons[i]));
+    }
+
+    // A refused key says why at the field, as a tooltip; an accepted one
+    // says nothing. The field stays as it was.
+    void aRefusedKeyExplainsItselfAtTheField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("explanation");
+        const QString rule = u"До трёх слов через пробел, каждое с заглавной буквы и дальше только строчными, "
+                             u"латиницей или кириллицей без «ё», всего не более 45 знаков."_s;
+        const QString limit = u"Поле вмещает не более 100 знаков"_s;
+        QTest::newRow("name: a small letter first") << u"lineEdit_name"_s << QString() << u"и"_s << rule;
+        QTest::newRow("name: ё") << u"lineEdit_name"_s << u"Сем"_s << u"ё"_s << rule;
+        QTest::newRow("name: a hyphen") << u"lineEdit_name"_s << u"Римский"_s << u"-"_s << rule;
+        QTest::newRow("name: a capital inside a word") << u"lineEdit_name"_s << u"Римский"_s << u"К"_s << rule;
+        QTest::newRow("name: the 46th letter") << u"lineEdit_name"_s << u"Ы"_s + QString(44, u'ы') << u"ы"_s << rule;
+        QTest::newRow("name: accepted") << u"lineEdit_name"_s << u"Сем"_s << u"е"_s << QString();
+        QTest::newRow("contacts: the 101st character")
+            << u"lineEdit_contacts"_s << QString(100, u'x') << u"y"_s << limit;
+        QTest::newRow("contacts: the 100th character accepted")
+            << u"lineEdit_contacts"_s << QString(99, u'x') << u"y"_s << QString();
+    }
+
+    void aRefusedKeyExplainsItselfAtTheField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, explanation);
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        auto *edit = child<QLineEdit>(&window, field);
+        edit->setText(before);
+        edit->setFocus();
+        edit->setCursorPosition(3);
+        const int cursor = edit->cursorPosition();
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        zarvin_test::type_text(&window, typed);
+        if (explanation.isEmpty()) {
+            QCOMPARE(edit->text(), before.left(cursor) + typed + before.mid(cursor));
+            QVERIFY(!QToolTip::isVisible());
+        } else {
+            QCOMPARE(edit->text(), before);
+            QCOMPARE(edit->cursorPosition(), cursor);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), explanation);
         }
+        QToolTip::hideText();
+    }
+
+    // The experience field names its years with the card's word, as the
+    // number changes.
+    void theExperienceSuffixFollowsTheNumber()
+    {
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        auto *experience = child<QSpinBox>(&window, u"spinBox_experience"_s);
+        QCOMPARE(experience->text(), u"0 лет"_s);
+        const QList<std::pair<int, QString>> shown{{1, u"1 год"_s},   {2, u"2 года"_s},  {5, u"5 лет"_s},
+                                                   {11, u"11 лет"_s}, {21, u"21 год"_s}, {22, u"22 года"_s},
+                                                   {0, u"0 лет"_s}};
+        for (const auto &[years, text] : shown) {
+            zarvin_test::retype_number(experience, years);
+            QCOMPARE(experience->text(), text);
+        }
+        // Typed digit by digit, each number shows its own word.
+        experience->selectAll();
+        QTest::keyClick(experience, Qt::Key_2);
+        QCOMPARE(experience->text(), u"2 года"_s);
+        QTest::keyClick(experience, Qt::Key_1);
+        QCOMPARE(experience->text(), u"21 год"_s);
+        QTest::keyClick(experience, Qt::Key_Up);
+        QCOMPARE(experience->text(), u"22 года"_s);
+
+        // A stored record shows its word when it is loaded again.
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        QCOMPARE(experience->text(), u"0 лет"_s);
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_cancel_record"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_edit_record"_s), Qt::LeftButton);
+        QCOMPARE(experience->text(), u"22 года"_s);
     }
 };
 

@@ -58,9 +58,18 @@ public:
         }
     }
 
-    [[nodiscard]] QPushButton *button(const QString &name) const { return child<QPushButton>(&window, name); }
-    [[nodiscard]] QListWidget *list() const { return child<QListWidget>(&window, u"listWidget_main"_s); }
-    [[nodiscard]] QLineEdit *name_field() const { return child<QLineEdit>(&window, u"lineEdit_name"_s); }
+    [[nodiscard]] QPushButton *button(const QString &name) const
+    {
+        return child<QPushButton>(&window, name);
+    }
+    [[nodiscard]] QListWidget *list() const
+    {
+        return child<QListWidget>(&window, u"listWidget_main"_s);
+    }
+    [[nodiscard]] QLineEdit *name_field() const
+    {
+        return child<QLineEdit>(&window, u"lineEdit_name"_s);
+    }
     [[nodiscard]] int info_page() const
     {
         return child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex();
@@ -69,14 +78,23 @@ public:
     {
         return child<QStackedWidget>(&window, u"stackedWidget_browser"_s)->currentIndex();
     }
-    [[nodiscard]] QString card_name() const { return child<QLabel>(&window, u"info_label_fio"_s)->text(); }
+    [[nodiscard]] QString card_name() const
+    {
+        return child<QLabel>(&window, u"info_label_fio"_s)->text();
+    }
     [[nodiscard]] QString focus() const
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
 
-    void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void press(const Key &key) { press_key(&window, key); }
+    void click(const QString &name)
+    {
+        QTest::mouseClick(button(name), Qt::LeftButton);
+    }
+    void press(const Key &key)
+    {
+        press_key(&window, key);
+    }
 
     // The names of the rows, as far as the row texts tell them.
     [[nodiscard]] QStringList names() const
@@ -188,25 +206,21 @@ private slots:
         QTest::newRow("Alt+У, then a click on edit: the record being edited stays")
             << Start::Browsing << Gesture::AltU << Gesture::ClickEdit << Outcome::Editing << TWO << QString();
         QTest::newRow("Alt+Р, then a click on delete: the next record is edited")
-            << Start::Browsing << Gesture::AltR << Gesture::ClickDelete << Outcome::Editing << TWO.mid(1)
-            << QString();
+            << Start::Browsing << Gesture::AltR << Gesture::ClickDelete << Outcome::Editing << TWO.mid(1) << QString();
         QTest::newRow("Alt+С, then Alt+У: creating, nothing deleted")
             << Start::Browsing << Gesture::AltC << Gesture::AltU << Outcome::Creating << TWO << QString();
         QTest::newRow("Alt+С, then a click on delete: deleted, then creating")
-            << Start::Browsing << Gesture::AltC << Gesture::ClickDelete << Outcome::Creating << TWO.mid(1)
-            << QString();
+            << Start::Browsing << Gesture::AltC << Gesture::ClickDelete << Outcome::Creating << TWO.mid(1) << QString();
         QTest::newRow("Alt+У, then Alt+С: deleted, then creating")
             << Start::Browsing << Gesture::AltU << Gesture::AltC << Outcome::Creating << TWO.mid(1) << QString();
         QTest::newRow("Alt+У, then a click on create: creating, nothing deleted")
             << Start::Browsing << Gesture::AltU << Gesture::ClickNew << Outcome::Creating << TWO << QString();
         QTest::newRow("new record: Alt+С, then a click on cancel stores nothing")
-            << Start::Creating << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << TWO
-            << u"Андреев"_s;
+            << Start::Creating << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << TWO << u"Андреев"_s;
         QTest::newRow("edit: Alt+С, then a click on cancel keeps the record")
             << Start::Editing << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << TWO << u"Андреев"_s;
         QTest::newRow("new record: Alt+С, then a click on save stores it once")
-            << Start::Creating << Gesture::AltC << Gesture::ClickSave << Outcome::Browsing << with_new
-            << u"Ведров"_s;
+            << Start::Creating << Gesture::AltC << Gesture::ClickSave << Outcome::Browsing << with_new << u"Ведров"_s;
         QTest::newRow("edit: Alt+С, then a click on save stores it once")
             << Start::Editing << Gesture::AltC << Gesture::ClickSave << Outcome::Browsing
             << QStringList{u"Ведров"_s, u"Борисов"_s} << u"Ведров"_s;
@@ -310,8 +324,7 @@ private slots:
                 << u"spinBox_salary"_s << QString() << mnemonic << u"12000"_s << u"Андреев, Cлесарь, 20"_s
                 << u"12000 рублей"_s;
             QTest::addRow("experience emptied, saved by %s", how)
-                << u"spinBox_experience"_s << QString() << mnemonic << u"7"_s << u"Андреев, Cлесарь, 7"_s
-                << u"7 лет"_s;
+                << u"spinBox_experience"_s << QString() << mnemonic << u"7"_s << u"Андреев, Cлесарь, 7"_s << u"7 лет"_s;
             QTest::addRow("birth date «29.02.197» half typed, saved by %s", how)
                 << u"dateEdit_birthday"_s << u"197"_s << mnemonic << u"1972"_s << u"Андреев, Cлесарь, 20"_s
                 << u"(29.02.1972)"_s;

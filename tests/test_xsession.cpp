@@ -67,6 +67,25 @@ private:
         return xdotool(QStringList{u"key"_s, u"--delay"_s, u"15"_s} + names);
     }
 
+    // The key code of the last key press that the application saw.
+    class KeyCodeRecorder : public QObject
+    {
+    public:
+        KeyCodeRecorder()
+        {
+            qApp->installEventFilter(this);
+        }
+        int last_key = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::ShortcutOverride)
+                last_key = static_cast<QKeyEvent *>(event)->key();
+            return QObject::eventFilter(watched, event);
+        }
+    };
+
     // Counts the key presses that reach a widget carrying one text.
     class KeyPressCounter : public QObject
     {
@@ -226,6 +245,50 @@ private slots:
         QTRY_COMPARE(contacts->text(), letters.left(98));
         QVERIFY(type_until_pressed(emoji, emoji_presses));
         QTRY_COMPARE(contacts->text(), letters.left(98) + emoji);
+    }
+
+    // With a Latin and a Russian layout in the keyboard map, Alt and the key
+    // of a mnemonic presses its button in either layout: the toolkit also
+    // reads the Latin letter of a key pressed in the Russian layout, which
+    // must not make the mnemonic ambiguous.
+    void aMnemonicPressesItsButtonThroughTheXServerInEitherLayout()
+    {
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window.winId())}));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *info = child<QStackedWidget>(&window, u"stackedWidget_info"_s);
+        auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
+        KeyCodeRecorder recorder;
+        // The Latin layout active, then the Russian one, each with the other
+        // as the second layout; the key code that the toolkit reads tells
+        // which one is active.
+        const QList<std::pair<QString, int>> layouts{{u"us,ru"_s, Qt::Key_C}, {u"ru,us"_s, 0x421}};
+        for (const auto &[layout, key_code] : layouts) {
+            QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, layout}));
+            QVERIFY(keys({u"alt+c"_s}));
+            QTRY_VERIFY_WITH_TIMEOUT(recorder.last_key != 0, 10000);
+            if (recorder.last_key != key_code) {
+                QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
+                QSKIP(qPrintable(u"the X server did not switch to the keyboard map \"%1\" (seen with Debian 12's "
+                                 u"Xvfb), so that layout cannot be tried through it; the key events of both "
+                                 u"layouts are tested in test_keyboard"_s.arg(layout)));
+            }
+            recorder.last_key = 0;
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 10000);
+            QVERIFY(keys({u"alt+c"_s}));
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 10000);
+            QCOMPARE(list->count(), 1);
+            QVERIFY(keys({u"alt+h"_s}));
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 10000);
+            QVERIFY(keys({u"Escape"_s}));
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 10000);
+            QVERIFY(keys({u"alt+e"_s}));
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 1, 10000);
+            QCOMPARE(list->count(), 0);
+        }
+        QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
     }
 };
 

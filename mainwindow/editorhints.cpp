@@ -1,0 +1,27 @@
+#include "editorhints.h"
+
+#include "recordcard.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolTip>
+
+namespace {
+
+constexpr int REFUSAL_SHOWN_MS = 5000;
+
+} // namespace
+
+void explain_refusals(QLineEdit *field, const QString &why)
+{
+    QObject::connect(field, &QLineEdit::inputRejected, field, [field, why] {
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), why, field, QRect(), REFUSAL_SHOWN_MS);
+    });
+}
+
+void follow_years_word(QSpinBox *years)
+{
+    QObject::connect(years, qOverload<int>(&QSpinBox::valueChanged), years, [years](int value) {
+        years->setSuffix(QLatin1Char(' ') + years_word(value));
+    });
+}

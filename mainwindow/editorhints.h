@@ -1,0 +1,14 @@
+#pragma once
+
+class QLineEdit;
+class QSpinBox;
+class QString;
+
+// Each time `field` refuses what the user typed, pasted or dropped, shows
+// `why` beside it for a few seconds as a tooltip. The field's text, cursor
+// and rule stay as they are.
+void explain_refusals(QLineEdit *field, const QString &why);
+
+// Keeps the suffix of a spin box of years in step with its value, with the
+// word the record card uses: "1 год", "2 года", "5 лет".
+void follow_years_word(QSpinBox *years);
