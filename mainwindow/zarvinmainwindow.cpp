@@ -1,6 +1,7 @@
 #include "zarvinmainwindow.h"
 
 #include "editordates.h"
+#include "editorhints.h"
 #include "fittocontent.h"
 #include "logo.h"
 #include "mnemonickeys.h"
@@ -24,6 +25,7 @@ const QString DEFAULT_CONTACTS = u"Не указано"_s;
 const QString NO_DISABLEMENT = u"Нет"_s;
 const QString NO_EXPERIENCE = u"Отсутствует"_s;
 const QString CAPACITY_TOOLTIP = u"Картотека вмещает не более %1 записей"_s;
+const QString CONTACTS_LIMIT_TOOLTIP = u"Поле вмещает не более %1 знаков"_s;
 const QString BIRTHDAY_PATTERN = u"(dd.MM.yyyy)"_s;
 
 constexpr int CONTACTS_MAX_LENGTH = 100;
@@ -69,6 +71,12 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), ui.pushButton_cancel_record);
     escape->setAutoRepeat(false);
     QObject::connect(escape, &QShortcut::activated, ui.pushButton_cancel_record, &QAbstractButton::click);
+    // The window's own menu would offer only the empty tool bar, as an item
+    // with no text.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    explain_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
+    explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
+    follow_years_word(ui.spinBox_experience);
 
     connect(ui.pushButton_new_record, SIGNAL(clicked()), this, SLOT(on_new_record()));
     connect(ui.pushButton_save_record, SIGNAL(clicked()), this, SLOT(on_save()));
@@ -228,9 +236,9 @@ bool zarvinMainWindow::editor_open() const
 // value, which the user no longer sees.
 QWidget *zarvinMainWindow::first_unfinished_field() const
 {
-    for (QAbstractSpinBox *field : {static_cast<QAbstractSpinBox *>(ui.dateEdit_birthday),
-                                    static_cast<QAbstractSpinBox *>(ui.spinBox_experience),
-                                    static_cast<QAbstractSpinBox *>(ui.spinBox_salary)}) {
+    for (QAbstractSpinBox *field :
+         {static_cast<QAbstractSpinBox *>(ui.dateEdit_birthday), static_cast<QAbstractSpinBox *>(ui.spinBox_experience),
+          static_cast<QAbstractSpinBox *>(ui.spinBox_salary)}) {
         if (!field->hasAcceptableInput())
             return field;
     }

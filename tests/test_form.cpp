@@ -6,6 +6,7 @@
 #include "zarvinmainwindow.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -824,6 +827,26 @@ private slots:
         }
         QCOMPARE(visited, expected);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
+    }
+
+    // The tool bar strip and the window's free edges offer no menu: the only
+    // item would be the empty tool bar's, without a text.
+    void aRightClickOnTheToolBarStripOpensNoMenu()
+    {
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *toolbar = window.findChild<QToolBar *>(u"mainToolBar"_s);
+        QVERIFY(toolbar);
+        const QPoint inside = toolbar->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, toolbar->mapToGlobal(inside));
+        QTimer::singleShot(0, [] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        QApplication::sendEvent(toolbar, &event);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!window.findChild<QMenu *>());
     }
 };
 
