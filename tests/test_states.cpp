@@ -173,6 +173,7 @@ void act(Desk &desk, Gesture gesture)
 }
 
 const QStringList TWO{u"Андреев"_s, u"Борисов"_s};
+const QStringList ONLY_SECOND{u"Борисов"_s};
 
 } // namespace
 
@@ -206,13 +207,14 @@ private slots:
         QTest::newRow("Alt+У, then a click on edit: the record being edited stays")
             << Start::Browsing << Gesture::AltU << Gesture::ClickEdit << Outcome::Editing << TWO << QString();
         QTest::newRow("Alt+Р, then a click on delete: the next record is edited")
-            << Start::Browsing << Gesture::AltR << Gesture::ClickDelete << Outcome::Editing << TWO.mid(1) << QString();
+            << Start::Browsing << Gesture::AltR << Gesture::ClickDelete << Outcome::Editing << ONLY_SECOND << QString();
         QTest::newRow("Alt+С, then Alt+У: creating, nothing deleted")
             << Start::Browsing << Gesture::AltC << Gesture::AltU << Outcome::Creating << TWO << QString();
         QTest::newRow("Alt+С, then a click on delete: deleted, then creating")
-            << Start::Browsing << Gesture::AltC << Gesture::ClickDelete << Outcome::Creating << TWO.mid(1) << QString();
+            << Start::Browsing << Gesture::AltC << Gesture::ClickDelete << Outcome::Creating << ONLY_SECOND
+            << QString();
         QTest::newRow("Alt+У, then Alt+С: deleted, then creating")
-            << Start::Browsing << Gesture::AltU << Gesture::AltC << Outcome::Creating << TWO.mid(1) << QString();
+            << Start::Browsing << Gesture::AltU << Gesture::AltC << Outcome::Creating << ONLY_SECOND << QString();
         QTest::newRow("Alt+У, then a click on create: creating, nothing deleted")
             << Start::Browsing << Gesture::AltU << Gesture::ClickNew << Outcome::Creating << TWO << QString();
         QTest::newRow("new record: Alt+С, then a click on cancel stores nothing")
