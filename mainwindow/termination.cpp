@@ -28,10 +28,9 @@ void quit_on_termination_signals(QCoreApplication &application)
     if (signal_pipe[0] != -1 || ::pipe2(signal_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto *notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, &application);
-    QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
-        char byte;
-        while (::read(signal_pipe[0], &byte, 1) > 0) {
-        }
+    // The first signal ends the program; the pipe need not be read.
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, [notifier] {
+        notifier->setEnabled(false);
         QCoreApplication::quit();
     });
     struct sigaction action = {};
