@@ -16,12 +16,12 @@ PLUGIN_DIR is the toolkit's plugin folder, which the qt.conf would hide.
 import os
 import shutil
 import signal
-import subprocess
 import sys
 import tempfile
 import time
 
-TIMEOUT_SECONDS = 60
+from programrun import run_program
+
 NOTES = ("zarvin: No logo.jpg in ", "zarvin: The toolkit's Russian catalogue did not load")
 
 
@@ -41,25 +41,15 @@ def handles_sigterm(pid):
 
 def run(program, folder, environment):
     """Exit code and stderr of one run, ended by SIGTERM."""
-    with tempfile.TemporaryFile() as errors:
-        process = subprocess.Popen([program], cwd=folder, env=environment, stdout=subprocess.DEVNULL, stderr=errors)
-        try:
-            deadline = time.monotonic() + TIMEOUT_SECONDS
-            while not handles_sigterm(process.pid):
-                if process.poll() is not None or time.monotonic() > deadline:
-                    fail("the program never took SIGTERM in hand")
-                time.sleep(0.05)
-            process.send_signal(signal.SIGTERM)
-            try:
-                code = process.wait(timeout=TIMEOUT_SECONDS)
-            except subprocess.TimeoutExpired:
-                fail("the program did not end on SIGTERM")
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        errors.seek(0)
-        return code, errors.read().decode("utf-8", "replace")
+
+    def terminate(process, deadline):
+        while not handles_sigterm(process.pid):
+            if process.poll() is not None or time.monotonic() > deadline:
+                fail("the program never took SIGTERM in hand")
+            time.sleep(0.05)
+        process.send_signal(signal.SIGTERM)
+
+    return run_program(program, folder, environment, terminate, "on SIGTERM", fail)
 
 
 def main():
