@@ -1,3 +1,6 @@
+#include "logging.h"
+#include "programicon.h"
+#include "termination.h"
 #include "toolkittexts.h"
 #include "zarvinmainwindow.h"
 
@@ -10,9 +13,13 @@ int main(int argc, char **argv)
     // The names by which a desktop shell matches the window with the
     // program's desktop entry (data/zarvin.desktop) and its icon.
     QApplication::setApplicationName(u"zarvin"_s);
+    QApplication::setApplicationVersion(QStringLiteral(ZARVIN_VERSION));
     QApplication::setDesktopFileName(u"zarvin"_s);
     QApplication application(argc, argv);
-    install_toolkit_russian_texts(application);
+    QApplication::setWindowIcon(program_icon());
+    quit_on_termination_signals(application);
+    if (!install_toolkit_russian_texts(application))
+        qCInfo(zarvin_log, "The toolkit's Russian catalogue did not load: its own texts stay untranslated");
     zarvinMainWindow window(nullptr, {});
     window.show();
     QObject::connect(&application, SIGNAL(lastWindowClosed()), &application, SLOT(quit()));

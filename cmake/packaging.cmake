@@ -1,12 +1,20 @@
 # The Debian package: `cpack -G DEB` in the build folder, after building.
 # Its run-time dependencies are read off the program's libraries by
-# dpkg-shlibdeps (Debian package dpkg-dev).
+# dpkg-shlibdeps (Debian package dpkg-dev). scripts/package-lint checks it
+# with lintian.
 set(CPACK_PACKAGE_NAME zarvin)
-set(CPACK_PACKAGE_VENDOR "zarvin")
-set(CPACK_PACKAGE_CONTACT "zarvin developers <zarvin@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Card index of job seekers")
-set(CPACK_PACKAGE_DESCRIPTION
-    "One window with the list of job seekers, the selected person's card and an editor for new and changed records. All texts are Russian; records are kept in memory only.")
+set(CPACK_PACKAGE_VENDOR "zarvin developers")
+set(CPACK_PACKAGE_CONTACT "zarvin developers <zarvin@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card index of job seekers")
+# Debian wraps the long description at 80 columns; CPack indents each line.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "One window with the list of job seekers, the selected person's card\n"
+       "and an editor for new and changed records: full name, date of birth,\n"
+       "sex, profession, education, disability, work experience, the salary\n"
+       "asked for and contacts. All texts are Russian.\n"
+       "\n"
+       "The records are kept in memory only, and only while the program runs:\n"
+       "at most 100 of them, gone when the window closes.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY zarvin)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -15,11 +23,23 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit's own texts (context menus and the like) are Russian only with
-# the toolkit's Russian catalogue.
+# the toolkit's Russian catalogue; a Wayland session needs the toolkit's
+# Wayland plugin.
 if(ZARVIN_QT_MAJOR STREQUAL "5")
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, qtwayland5")
 else()
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 endif()
+
+# The package's documents, as Debian places them: the licence in its
+# machine-readable form, and the changelog, which a package whose version has
+# no Debian revision (a native one) names changelog.gz.
+zarvin_check_version_named(${PROJECT_SOURCE_DIR}/cmake/debian/changelog "^zarvin \\(([^)]+)\\)")
+set(ZARVIN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zarvin)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+                   COMMAND ${GZIP_EXECUTABLE} -9nc ${PROJECT_SOURCE_DIR}/cmake/debian/changelog > ${PROJECT_BINARY_DIR}/changelog.gz
+                   DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog VERBATIM)
+add_custom_target(zarvin_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz cmake/debian/copyright DESTINATION ${ZARVIN_DOC_DIR})
 
 include(CPack)

@@ -1,5 +1,7 @@
 #include "logo.h"
 
+#include "logging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -41,7 +43,7 @@ private:
             return;
         const qreal ratio = label->devicePixelRatioF();
         const QSize pixels = (QSizeF(size) * ratio).toSize();
-        if (scaled.size() != pixels) {
+        if (scaled.size() != pixels || scaled.devicePixelRatio() != ratio) {
             scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             scaled.setDevicePixelRatio(ratio);
         }
@@ -69,6 +71,8 @@ QString find_logo_file()
         if (file.isFile() && file.isReadable())
             return file.canonicalFilePath();
     }
+    qCInfo(zarvin_log, "No %s in %s or %s: the start page stays blank", qPrintable(name), qPrintable(candidates.at(0)),
+           qPrintable(candidates.at(1)));
     return {};
 }
 

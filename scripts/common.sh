@@ -14,6 +14,20 @@ ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x
 ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What scripts/memcheck needs besides.
 ZARVIN_MEMCHECK_PACKAGES=(valgrind)
+# What scripts/package-smoke needs besides: the package's tools and checkers,
+# an X server with a window manager, and tools to read the screen.
+ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
+# What scripts/wayland-session needs: the compositor, and what builds its
+# test module. The toolkit's Wayland plugin comes with ZARVIN_QT: qt6-wayland
+# or qtwayland5.
+ZARVIN_WAYLAND_PACKAGES=(weston libweston-10-dev pkgconf gcc imagemagick)
+
+# count_logo_pixels IMAGE: how many pixels of IMAGE have the colour of the
+# start page's logo, a dark blue panel.
+count_logo_pixels() {
+    convert "$1" -fuzz 6% -fill black +opaque "#2B4C7F" -fill white -opaque "#2B4C7F" \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
 
 # install_missing PACKAGE...: installs those of the packages that are not
 # installed yet, with apt-get (through sudo when not root).

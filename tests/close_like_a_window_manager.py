@@ -12,15 +12,14 @@ share/zarvin beside it, so the program finds no logo.
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
+from programrun import run_program
 from Xlib import X, Xatom, display, error, protocol
 
 WINDOW_TITLE = "База данных Zarvin"
-TIMEOUT_SECONDS = 60
 
 
 def fail(message):
@@ -86,30 +85,20 @@ def main():
             program = shutil.copy2(program, os.path.join(folder, "bin"))
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
         environment.pop("WAYLAND_DISPLAY", None)
-        with tempfile.TemporaryFile() as errors:
-            process = subprocess.Popen(
-                [program], cwd=folder, env=environment, stdout=subprocess.DEVNULL, stderr=errors
-            )
-            try:
-                deadline = time.monotonic() + TIMEOUT_SECONDS
-                connection = display.Display()
-                window = find_window(connection, process.pid, deadline)
-                if window is None:
-                    fail("the program showed no window that a window manager could close")
-                title = window_title(connection, window)
-                if title != WINDOW_TITLE:
-                    fail(f"the window is titled {title!r}")
-                send_delete_window(connection, window)
-                try:
-                    code = process.wait(timeout=TIMEOUT_SECONDS)
-                except subprocess.TimeoutExpired:
-                    fail("the program did not end when its window was closed")
-            finally:
-                if process.poll() is None:
-                    process.kill()
-                    process.wait()
-            errors.seek(0)
-            printed = errors.read().decode("utf-8", "replace")
+
+        def close_the_window(process, deadline):
+            connection = display.Display()
+            window = find_window(connection, process.pid, deadline)
+            if window is None:
+                fail("the program showed no window that a window manager could close")
+            title = window_title(connection, window)
+            if title != WINDOW_TITLE:
+                fail(f"the window is titled {title!r}")
+            send_delete_window(connection, window)
+
+        code, printed = run_program(
+            program, folder, environment, close_the_window, "when its window was closed", fail
+        )
 
     if code != 0:
         fail(f"exit code {code}; stderr:\n{printed}")

@@ -1,6 +1,7 @@
 // The start page shows the logo found beside the program (share/zarvin next
 // to its bin folder) or else in the working directory, from wherever the
-// program is started; with no picture it stays blank and says nothing.
+// program is started; with no picture it stays blank, noted only among the
+// info messages of the "zarvin" logging category, which are off by default.
 //
 // Where the program finds its data depends on where its executable lies, so
 // the cases without data beside it run a copy of this test program in a
@@ -94,6 +95,22 @@ void verify_fitted(QLabel *label, const QSize &picture_size)
     QVERIFY(qAbs((area.top() - room.top()) - (room.bottom() - area.bottom())) <= 1);
 }
 
+// The mean difference of two images of one size, per colour channel.
+double mean_difference(const QImage &a, const QImage &b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = second.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * first.width() * first.height());
+}
+
 // A picture that differs from the program's logo in size.
 void write_picture(const QString &path, const QSize &size)
 {
@@ -158,6 +175,36 @@ private slots:
         verify_fitted(child<QLabel>(&window, u"label_start"_s), QImage(find_logo_file()).size());
     }
 
+    // At the window's usual size the page paints the logo in the screen's own
+    // pixels, scaled once from the picture: at a scale factor of 2 (CTest
+    // runs this case again so) the picture has a pixel for every pixel
+    // painted, and no copy at the label's size is scaled up.
+    void theLogoIsPaintedInTheScreensPixels()
+    {
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *label = child<QLabel>(&window, u"label_start"_s);
+        const qreal ratio = label->devicePixelRatioF();
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        const QImage picture(find_logo_file());
+
+        const QRect area = painted_area(label);
+        const QImage painted = label->grab().toImage().copy(area);
+        const QString sizes = u"%1×%2 painted from a %3×%4 picture at a ratio of %5"_s.arg(area.width())
+                                  .arg(area.height())
+                                  .arg(picture.width())
+                                  .arg(picture.height())
+                                  .arg(ratio);
+        QVERIFY2(area.width() <= picture.width() && area.height() <= picture.height(), qPrintable(sizes));
+        // A copy at the label's size, scaled up to the screen's pixels, is
+        // more than a whole colour step off on average at a ratio of 2.
+        const QImage once = picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double difference = mean_difference(painted, once);
+        QVERIFY2(difference < 0.25, qPrintable(sizes + u": %1 off the picture scaled once"_s.arg(difference)));
+    }
+
     void theLogoBesideTheProgramIsFoundFromAnyWorkingDirectory()
     {
         QVERIFY(QFileInfo(logo_beside_this_program()).isFile());
@@ -176,18 +223,24 @@ private slots:
     {
         QTest::addColumn<bool>("picture_beside_the_program");
         QTest::addColumn<bool>("picture_in_working_directory");
+        QTest::addColumn<bool>("info_on");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("no picture anywhere") << false << false << NO_PICTURE;
-        QTest::newRow("only in the working directory") << false << true << u"work/logo.jpg"_s;
-        QTest::newRow("only beside the program") << true << false << u"share/zarvin/logo.jpg"_s;
-        QTest::newRow("beside the program first") << true << true << u"share/zarvin/logo.jpg"_s;
+        QTest::newRow("no picture anywhere") << false << false << false << NO_PICTURE;
+        QTest::newRow("only in the working directory") << false << true << false << u"work/logo.jpg"_s;
+        QTest::newRow("only beside the program") << true << false << false << u"share/zarvin/logo.jpg"_s;
+        QTest::newRow("beside the program first") << true << true << false << u"share/zarvin/logo.jpg"_s;
+        // The program's info messages, when turned on, tell of a missing
+        // picture and of nothing else.
+        QTest::newRow("no picture anywhere, info on") << false << false << true << NO_PICTURE;
+        QTest::newRow("beside the program, info on") << true << false << true << u"share/zarvin/logo.jpg"_s;
     }
 
     void aCopyOfTheProgramFindsItsPicture()
     {
         QFETCH(bool, picture_beside_the_program);
         QFETCH(bool, picture_in_working_directory);
+        QFETCH(bool, info_on);
         QFETCH(QString, expected);
 
         QTemporaryDir root;
@@ -206,12 +259,19 @@ private slots:
         program.setProgram(copy);
         program.setArguments({u"theStartPageShowsThePictureThatIsFound"_s});
         program.setWorkingDirectory(base + u"/work"_s);
+        if (info_on) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"QT_LOGGING_RULES"_s, u"zarvin.info=true"_s);
+            program.setProcessEnvironment(environment);
+        }
         program.start();
         QVERIFY(program.waitForFinished(60000));
         const QString output = QString::fromUtf8(program.readAllStandardOutput());
         const QString errors = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(output));
         QCOMPARE(errors, QString());
+        // The test's log shows the program's messages.
+        QCOMPARE(output.contains(u"No logo.jpg in "_s), info_on && expected == NO_PICTURE);
         const QString expected_report = PICTURE_REPORT + (expected == NO_PICTURE ? expected : base + u'/' + expected);
         QVERIFY2(output.contains(expected_report), qPrintable(output));
     }

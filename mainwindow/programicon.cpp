@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+#include "programicon.h"
+
+#include "qtcompat.h"
+
+#include <QSize>
+#include <QString>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int BUILT_IN_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+} // namespace
+
+// Outside any namespace: the resource's initialiser is declared where the
+// macro stands, and the library's copy is only linked in when it is called.
+static void load_built_in_icons()
+{
+    Q_INIT_RESOURCE(zarvin_icons);
+}
+
+QIcon program_icon()
+{
+    load_built_in_icons();
+    QIcon built_in;
+    for (const int size : BUILT_IN_SIZES)
+        built_in.addFile(u":/zarvin/icons/%1x%1/zarvin.png"_s.arg(size), QSize(size, size));
+    return QIcon::fromTheme(u"zarvin"_s, built_in);
+}
