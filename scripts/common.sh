@@ -14,6 +14,8 @@ ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x
 ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What scripts/memcheck needs besides.
 ZARVIN_MEMCHECK_PACKAGES=(valgrind)
+# What scripts/multi-config needs besides.
+ZARVIN_MULTI_CONFIG_PACKAGES=(ninja-build)
 
 # install_missing PACKAGE...: installs those of the packages that are not
 # installed yet, with apt-get (through sudo when not root).
