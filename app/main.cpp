@@ -1,3 +1,4 @@
+#include "qtcompat.h"
 #include "toolkittexts.h"
 #include "zarvinmainwindow.h"
 

@@ -1,5 +1,7 @@
 #include "logo.h"
 
+#include "qtcompat.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>

@@ -1,6 +1,7 @@
 // No caption of the window is ever cut off: every label, button and group box
 // that is shown gets at least its minimum size hint, on every page, at the
 // window's default and smallest size, with the default and a larger font.
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

@@ -4,6 +4,7 @@
 // ages below are counted on.
 
 #include "editorinput.h"
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

@@ -4,6 +4,7 @@
 // fixed clock on one of the days in `days` below.
 
 #include "editorinput.h"
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

@@ -2,6 +2,7 @@
 // its class, parent, cell and text, the layouts' spacing and margins, the
 // spacers, the properties the form sets, the pages of the stacked widgets and
 // the tab order.
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

@@ -4,6 +4,7 @@
 // saved, shown on the card and in the list, and loaded again for editing.
 
 #include "lineeditnamevalidator.h"
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

@@ -1,4 +1,5 @@
 #include "editorinput.h"
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

@@ -6,6 +6,7 @@
 // the cases without data beside it run a copy of this test program in a
 // folder of its own.
 #include "logo.h"
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

@@ -1,6 +1,7 @@
 // A session that runs past midnight on 31 December: the program runs under a
 // clock that starts two seconds before the new year and keeps ticking.
 
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

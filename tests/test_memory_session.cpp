@@ -2,6 +2,7 @@
 // the card index to its 100 records, edit each of them, delete them all, and
 // do it all again.
 
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

@@ -3,6 +3,7 @@
 
 #include "editorinput.h"
 #include "lineeditnamevalidator.h"
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

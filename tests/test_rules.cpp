@@ -4,6 +4,7 @@
 
 #include "editordates.h"
 #include "personrecord.h"
+#include "qtcompat.h"
 #include "recordcard.h"
 #include "testsupport.h"
 

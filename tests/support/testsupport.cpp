@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "qtcompat.h"
+
 #include <QKeyEvent>
 #include <QStringList>
 
