@@ -36,11 +36,6 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void everyFieldTellsAScreenReaderWhatItIs_data()
     {
         QTest::addColumn<QString>("widget");

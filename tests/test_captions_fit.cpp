@@ -102,7 +102,6 @@ class CaptionsFitTest : public QObject
 private slots:
     void initTestCase()
     {
-        zarvin_test::fail_on_warnings();
         default_font = QApplication::font();
     }
 

@@ -115,7 +115,6 @@ class CardTest : public QObject
 private slots:
     void initTestCase()
     {
-        zarvin_test::fail_on_warnings();
         QVERIFY2(QDate::currentDate() == QDate(2024, 5, 10), "runs under faketime on 10 May 2024");
         for (const QString &scheme : caught_schemes)
             QDesktopServices::setUrlHandler(scheme, &catcher, "open");

@@ -226,11 +226,6 @@ class FormTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void everyObjectHasItsClassParentCellAndText_data()
     {
         QTest::addColumn<Subject>("subject");

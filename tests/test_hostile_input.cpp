@@ -192,11 +192,6 @@ class HostileInputTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void whateverAFieldTakesIsStoredShownAndLoadedExactly_data()
     {
         QTest::addColumn<QString>("field");

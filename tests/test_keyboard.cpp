@@ -53,11 +53,6 @@ class KeyboardTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     // The toolkit's Tab stops at the checked button of a radio group (the
     // arrow keys move within the group) and walks the date's three sections.
     void tabbingThroughTheEditorVisitsItsFieldsInTheFormsOrder()

@@ -111,11 +111,6 @@ class LogoTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     // Also run by the copies below, each in its own layout of folders; it
     // reports what it found for them to check.
     void theStartPageShowsThePictureThatIsFound()

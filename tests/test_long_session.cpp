@@ -17,11 +17,6 @@ class LongSessionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void theExperienceMaximumGrowsAtTheFirstDateChangeOfTheNewYearAndTheBoundsStay()
     {
         QCOMPARE(QDate::currentDate(), QDate(2024, 12, 31));

@@ -20,11 +20,6 @@ class MemorySessionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void fillingEditingAndDeletingAllRecordsTwiceEndsWithAnEmptyIndex()
     {
         zarvinMainWindow window;

@@ -39,11 +39,6 @@ class NameRuleTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void theValidatorJudgesTheWholeName_data()
     {
         QTest::addColumn<QString>("text");

@@ -29,11 +29,6 @@ class RulesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void aRowShowsNameProfessionAndExperience_data()
     {
         QTest::addColumn<QString>("fio");

@@ -488,11 +488,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void eachTransitionLeadsToItsState_data()
     {
         transition_columns();

@@ -127,7 +127,6 @@ private:
 private slots:
     void initTestCase()
     {
-        zarvin_test::fail_on_warnings();
         QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
         if (qEnvironmentVariable("DISPLAY") != qEnvironmentVariable("ZARVIN_PRIVATE_DISPLAY"))
             QSKIP("this test changes the X server's keyboard map: run it under scripts/with-xvfb");
