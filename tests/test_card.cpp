@@ -5,6 +5,7 @@
 
 #include "editorinput.h"
 #include "qtcompat.h"
+#include "shownwindow.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -50,9 +51,8 @@ const QStringList caught_schemes{u"http"_s, u"https"_s, u"mailto"_s, u"file"_s, 
 // A window showing the card of one record, stored through the editor.
 std::unique_ptr<zarvinMainWindow> window_with_card(const EditorEntry &entry)
 {
-    auto window = std::make_unique<zarvinMainWindow>();
-    window->show();
-    if (!QTest::qWaitForWindowActive(window.get()))
+    auto window = zarvin_test::shown_window();
+    if (!window)
         return nullptr;
     click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
     zarvin_test::fill_editor(window.get(), entry);
