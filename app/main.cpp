@@ -1,5 +1,6 @@
 #include "logging.h"
 #include "programicon.h"
+#include "qtcompat.h"
 #include "termination.h"
 #include "toolkittexts.h"
 #include "zarvinmainwindow.h"

@@ -12,6 +12,7 @@
 //   zarvin_bench --memory
 //       resident memory right after start and after 100 records
 
+#include "qtcompat.h"
 #include "recordcard.h"
 #include "toolkittexts.h"
 #include "zarvinmainwindow.h"

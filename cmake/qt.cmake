@@ -3,8 +3,8 @@
 # Qt::Gui, Qt::Widgets and Qt::Test, which both provide.
 #
 # The code is written against Qt 6.4. records/qtcompat.h fills in where the
-# other toolkits differ; every target that links zarvin_qtcompat reads it ahead
-# of its own sources.
+# other toolkits differ; a source file that uses what it fills in (the u""_s
+# literal, qtcompat::) includes it, and its target links zarvin_qtcompat.
 set(ZARVIN_QT_MAJOR 6 CACHE STRING "The major version of Qt to build against: 6 or 5")
 set_property(CACHE ZARVIN_QT_MAJOR PROPERTY STRINGS 6 5)
 if(ZARVIN_QT_MAJOR STREQUAL "6")
@@ -15,14 +15,13 @@ else()
     message(FATAL_ERROR "ZARVIN_QT_MAJOR is 6 or 5, not \"${ZARVIN_QT_MAJOR}\"")
 endif()
 
-get_filename_component(ZARVIN_QT_COMPAT_HEADER ${CMAKE_CURRENT_LIST_DIR}/../records/qtcompat.h ABSOLUTE)
-
-# zarvin_find_qt(<component>...): finds those components of the chosen Qt and
-# defines zarvin_qtcompat.
+# zarvin_find_qt(<component>...): finds those components of the chosen Qt.
 macro(zarvin_find_qt)
     find_package(Qt${ZARVIN_QT_MAJOR} ${ZARVIN_QT_MINIMUM} REQUIRED COMPONENTS ${ARGV})
-    add_library(zarvin_qtcompat INTERFACE)
-    target_compile_options(zarvin_qtcompat INTERFACE
-                           "SHELL:-include ${ZARVIN_QT_COMPAT_HEADER}")
-    target_link_libraries(zarvin_qtcompat INTERFACE Qt::Core)
 endmacro()
+
+# records/qtcompat.h, for the targets that include it.
+get_filename_component(zarvin_qtcompat_dir ${CMAKE_CURRENT_LIST_DIR}/../records ABSOLUTE)
+add_library(zarvin_qtcompat INTERFACE)
+target_include_directories(zarvin_qtcompat INTERFACE ${zarvin_qtcompat_dir})
+target_link_libraries(zarvin_qtcompat INTERFACE Qt::Core)

@@ -5,6 +5,7 @@
 
 #include "fuzzinput.h"
 #include "lineeditnamevalidator.h"
+#include "qtcompat.h"
 
 #include <QRegularExpression>
 

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QLayout>
 #include <QList>
+#include <QVariant>
 #include <QWidget>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "logo.h"
 
 #include "logging.h"
+#include "qtcompat.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "zarvinmainwindow.h"
+#include "qtcompat.h"
 
 #include "editordates.h"
 #include "editorhints.h"

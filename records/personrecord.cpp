@@ -1,5 +1,7 @@
 #include "personrecord.h"
 
+#include "qtcompat.h"
+
 using namespace Qt::StringLiterals;
 
 QString list_item_text(const PersonRecord &record)

@@ -3,8 +3,9 @@
 // The program is written against Qt 6.4; it also builds against Qt 5.15
 // (cmake -DZARVIN_QT_MAJOR=5) and Qt 6 releases from 6.2 on. Every place
 // where those toolkits differ in what the program uses is filled in here, and
-// only here. The build reads this header ahead of every source file
-// (cmake/qt.cmake), so the rest of the code never asks which toolkit it has.
+// only here. A source file that uses any of it includes this header (its
+// target links zarvin_qtcompat), so the rest of the code never asks which
+// toolkit it has.
 
 #include <QLibraryInfo>
 #include <QMargins>

@@ -28,6 +28,8 @@ count_logo_pixels() {
     convert "$1" -fuzz 6% -fill black +opaque "#2B4C7F" -fill white -opaque "#2B4C7F" \
         -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+# What scripts/multi-config needs besides.
+ZARVIN_MULTI_CONFIG_PACKAGES=(ninja-build)
 
 # install_missing PACKAGE...: installs those of the packages that are not
 # installed yet, with apt-get (through sudo when not root).

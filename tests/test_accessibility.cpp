@@ -1,3 +1,4 @@
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -35,11 +36,6 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void everyFieldTellsAScreenReaderWhatItIs_data()
     {
         QTest::addColumn<QString>("widget");

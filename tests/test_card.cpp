@@ -4,6 +4,8 @@
 // ages below are counted on.
 
 #include "editorinput.h"
+#include "qtcompat.h"
+#include "shownwindow.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -49,9 +51,8 @@ const QStringList caught_schemes{u"http"_s, u"https"_s, u"mailto"_s, u"file"_s, 
 // A window showing the card of one record, stored through the editor.
 std::unique_ptr<zarvinMainWindow> window_with_card(const EditorEntry &entry)
 {
-    auto window = std::make_unique<zarvinMainWindow>();
-    window->show();
-    if (!QTest::qWaitForWindowActive(window.get()))
+    auto window = zarvin_test::shown_window();
+    if (!window)
         return nullptr;
     click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
     zarvin_test::fill_editor(window.get(), entry);
@@ -114,7 +115,6 @@ class CardTest : public QObject
 private slots:
     void initTestCase()
     {
-        zarvin_test::fail_on_warnings();
         QVERIFY2(QDate::currentDate() == QDate(2024, 5, 10), "runs under faketime on 10 May 2024");
         for (const QString &scheme : caught_schemes)
             QDesktopServices::setUrlHandler(scheme, &catcher, "open");

@@ -4,6 +4,8 @@
 // fixed clock on one of the days in `days` below.
 
 #include "editorinput.h"
+#include "qtcompat.h"
+#include "shownwindow.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -22,6 +24,7 @@ using namespace Qt::StringLiterals;
 using zarvin_test::child;
 using zarvin_test::click;
 using zarvin_test::EditorEntry;
+using zarvin_test::shown_window;
 
 namespace {
 
@@ -49,15 +52,6 @@ const QStringList education_buttons{u"radioButton_education_sr"_s, u"radioButton
                                     u"radioButton_education_not_full"_s, u"radioButton_education_full"_s};
 const QStringList group_buttons{u"radioButton_disablement_1"_s, u"radioButton_disablement_2"_s,
                                 u"radioButton_disablement_3"_s};
-
-std::unique_ptr<zarvinMainWindow> shown_window()
-{
-    auto window = std::make_unique<zarvinMainWindow>();
-    window->show();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        return nullptr;
-    return window;
-}
 
 void click_button(QWidget *window, const QString &name)
 {
@@ -116,7 +110,6 @@ class EditorTest : public QObject
 private slots:
     void initTestCase()
     {
-        zarvin_test::fail_on_warnings();
         for (const Day &candidate : days) {
             if (candidate.today == QDate::currentDate())
                 day = &candidate;

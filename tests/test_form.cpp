@@ -2,6 +2,7 @@
 // its class, parent, cell and text, the layouts' spacing and margins, the
 // spacers, the properties the form sets, the pages of the stacked widgets and
 // the tab order.
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -228,11 +229,6 @@ class FormTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void everyObjectHasItsClassParentCellAndText_data()
     {
         QTest::addColumn<Subject>("subject");

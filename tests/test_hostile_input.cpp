@@ -4,6 +4,7 @@
 // saved, shown on the card and in the list, and loaded again for editing.
 
 #include "lineeditnamevalidator.h"
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -191,11 +192,6 @@ class HostileInputTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void whateverAFieldTakesIsStoredShownAndLoadedExactly_data()
     {
         QTest::addColumn<QString>("field");

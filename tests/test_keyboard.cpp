@@ -1,5 +1,8 @@
 #include "editorinput.h"
 #include "keypress.h"
+#include "qtcompat.h"
+#include "samplerecord.h"
+#include "shownwindow.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -15,6 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+namespace sample_record = zarvin_test::sample_record;
 
 namespace {
 
@@ -56,20 +60,14 @@ class KeyboardTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     // The toolkit's Tab stops at the checked button of a radio group (the
     // arrow keys move within the group) and walks the date's three sections.
     void tabbingThroughTheEditorVisitsItsFieldsInTheFormsOrder()
     {
-        zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        press_mnemonic(&window, u'с');
-        QVERIFY(shows_page(&window, u"stackedWidget_info"_s, EDITOR_PAGE));
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        press_mnemonic(window.get(), u'с');
+        QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, EDITOR_PAGE));
 
         QStringList visited{focus_name()};
         for (int i = 0; i < 40 && !(visited.size() > 1 && focus_name() == visited.first()); ++i) {
@@ -77,7 +75,7 @@ private slots:
             if (visited.isEmpty() || visited.last() != focus_name())
                 visited.append(focus_name());
             // Checking the box opens its group buttons to the Tab key.
-            if (focus_name() == u"checkBox_disablement"_s && !child<QCheckBox>(&window, focus_name())->isChecked())
+            if (focus_name() == u"checkBox_disablement"_s && !child<QCheckBox>(window.get(), focus_name())->isChecked())
                 press(Qt::Key_Space);
         }
         const QStringList order{
@@ -100,17 +98,16 @@ private slots:
 
     void aRecordCanBeEnteredFromTheKeyboardAlone()
     {
-        zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
 
-        press_mnemonic(&window, u'с');
-        QVERIFY(shows_page(&window, u"stackedWidget_info"_s, EDITOR_PAGE));
+        press_mnemonic(window.get(), u'с');
+        QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, EDITOR_PAGE));
         QCOMPARE(focus_name(), u"lineEdit_name"_s);
-        zarvin_test::type_text(&window, u"Петрова Анна Сергеевна"_s);
+        zarvin_test::type_text(window.get(), sample_record::FIO);
         press(Qt::Key_Tab);
         // Each section of the date moves on to the next once it is full.
-        zarvin_test::type_text(&window, u"15031990"_s);
+        zarvin_test::type_text(window.get(), u"15031990"_s);
         press(Qt::Key_Tab);
         press(Qt::Key_Down); // sex: female
         press(Qt::Key_Tab);
@@ -122,28 +119,18 @@ private slots:
         press(Qt::Key_Tab);
         press(Qt::Key_Down); // group 2
         press(Qt::Key_Tab);
-        zarvin_test::type_text(&window, u"5"_s);
+        zarvin_test::type_text(window.get(), sample_record::EXPERIENCE);
         press(Qt::Key_Tab);
-        zarvin_test::type_text(&window, u"25000"_s);
+        zarvin_test::type_text(window.get(), sample_record::SALARY);
         press(Qt::Key_Tab);
-        zarvin_test::type_text(&window, u"тел. 123-45-67"_s);
-        press_mnemonic(&window, u'с');
-        QVERIFY(shows_page(&window, u"stackedWidget_info"_s, CARD_PAGE));
+        zarvin_test::type_text(window.get(), sample_record::CONTACTS);
+        press_mnemonic(window.get(), u'с');
+        QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, CARD_PAGE));
 
-        auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
+        auto *list = child<QListWidget>(window.get(), u"listWidget_main"_s);
         QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), u"Петрова Анна Сергеевна, Инженер, 5"_s);
-        const QStringList card{u"Петрова Анна Сергеевна"_s,
-                               u"34"_s,
-                               u"(15.03.1990)"_s,
-                               u"Женский"_s,
-                               u"Инженер"_s,
-                               u"высшее"_s,
-                               u"2-я группа"_s,
-                               u"5 лет"_s,
-                               u"25000 рублей"_s,
-                               u"тел. 123-45-67"_s};
-        QCOMPARE(zarvin_test::card_texts(&window), card);
+        QCOMPARE(list->item(0)->text(), sample_record::list_item());
+        QCOMPARE(zarvin_test::card_texts(window.get()), sample_record::card(u"34"_s, u"(15.03.1990)"_s));
     }
 
     // The X server reports Alt and the key of a mnemonic with the letter of
@@ -182,23 +169,23 @@ private slots:
         QFETCH(QChar, letter);
         QFETCH(bool, latinLayout);
         QFETCH(QString, button);
-        zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
         if (withRecord) {
-            QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
-            QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(window.get(), u"pushButton_new_record"_s), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(window.get(), u"pushButton_save_record"_s), Qt::LeftButton);
         }
         if (editorOpen)
-            QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(window.get(), u"pushButton_new_record"_s), Qt::LeftButton);
 
         const QStringList buttons{u"pushButton_new_record"_s, u"pushButton_edit_record"_s,
                                   u"pushButton_delete_record"_s, u"pushButton_save_record"_s,
                                   u"pushButton_cancel_record"_s};
         std::vector<std::unique_ptr<QSignalSpy>> clicks;
         for (const QString &name : buttons)
-            clicks.push_back(std::make_unique<QSignalSpy>(child<QPushButton>(&window, name), &QPushButton::clicked));
-        zarvin_test::press_key(&window,
+            clicks.push_back(
+                std::make_unique<QSignalSpy>(child<QPushButton>(window.get(), name), &QPushButton::clicked));
+        zarvin_test::press_key(window.get(),
                                latinLayout ? zarvin_test::latin_alt(letter) : zarvin_test::russian_alt(letter));
         const qsizetype pressed = buttons.indexOf(button);
         if (pressed >= 0)
@@ -238,9 +225,9 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, typed);
         QFETCH(QString, explanation);
-        zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto shown = zarvin_test::shown_window();
+        QVERIFY(shown);
+        zarvinMainWindow &window = *shown;
         QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
         auto *edit = child<QLineEdit>(&window, field);
         edit->setText(before);
@@ -267,9 +254,9 @@ private slots:
     // number changes.
     void theExperienceSuffixFollowsTheNumber()
     {
-        zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto shown = zarvin_test::shown_window();
+        QVERIFY(shown);
+        zarvinMainWindow &window = *shown;
         QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
         auto *experience = child<QSpinBox>(&window, u"spinBox_experience"_s);
         QCOMPARE(experience->text(), u"0 лет"_s);

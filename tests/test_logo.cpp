@@ -7,6 +7,7 @@
 // the cases without data beside it run a copy of this test program in a
 // folder of its own.
 #include "logo.h"
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -127,11 +128,6 @@ class LogoTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     // Also run by the copies below, each in its own layout of folders; it
     // reports what it found for them to check.
     void theStartPageShowsThePictureThatIsFound()

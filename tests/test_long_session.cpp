@@ -3,6 +3,7 @@
 // FAKETIME_TIMESTAMP_FILE names: the day turns when the test says so, however
 // long the set-up took.
 
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -35,11 +36,6 @@ class LongSessionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void theExperienceMaximumGrowsAtTheFirstDateChangeOfTheNewYearAndTheBoundsStay()
     {
         QVERIFY(set_clock("2024-12-31 23:59:58"));

@@ -2,6 +2,7 @@
 // the card index to its 100 records, edit each of them, delete them all, and
 // do it all again.
 
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -19,11 +20,6 @@ class MemorySessionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void fillingEditingAndDeletingAllRecordsTwiceEndsWithAnEmptyIndex()
     {
         zarvinMainWindow window;

@@ -3,6 +3,8 @@
 
 #include "editorinput.h"
 #include "lineeditnamevalidator.h"
+#include "qtcompat.h"
+#include "shownwindow.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -22,9 +24,8 @@ namespace {
 // A window with the editor open on a new record and the name field emptied.
 std::unique_ptr<zarvinMainWindow> window_with_empty_name_field()
 {
-    auto window = std::make_unique<zarvinMainWindow>();
-    window->show();
-    if (!QTest::qWaitForWindowActive(window.get()))
+    auto window = zarvin_test::shown_window();
+    if (!window)
         return nullptr;
     zarvin_test::click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
     zarvin_test::retype(child<QLineEdit>(window.get(), u"lineEdit_name"_s), QString());
@@ -38,11 +39,6 @@ class NameRuleTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void theValidatorJudgesTheWholeName_data()
     {
         QTest::addColumn<QString>("text");

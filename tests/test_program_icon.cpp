@@ -49,7 +49,6 @@ class ProgramIconTest : public QObject
 private slots:
     void initTestCase()
     {
-        zarvin_test::fail_on_warnings();
         QIcon::setThemeName(u"hicolor"_s);
     }
 

@@ -4,6 +4,7 @@
 
 #include "editordates.h"
 #include "personrecord.h"
+#include "qtcompat.h"
 #include "recordcard.h"
 #include "testsupport.h"
 
@@ -28,11 +29,6 @@ class RulesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void aRowShowsNameProfessionAndExperience_data()
     {
         QTest::addColumn<QString>("fio");

@@ -1,3 +1,4 @@
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -16,11 +17,6 @@ class StartupTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void aNewWindowShowsTheStartPageAndOnlyTheCreateButton()
     {
         zarvinMainWindow window;
@@ -54,7 +50,7 @@ private slots:
     {
         // Connecting by name would find no signal for the slots whose names
         // start with "on_" and say so ("No matching signal for on_..."), and
-        // any warning fails the test (initTestCase); the window makes its
+        // any warning fails the test (ZARVIN_TEST_MAIN); the window makes its
         // connections itself.
         zarvinMainWindow window;
         window.show();

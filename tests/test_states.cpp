@@ -186,11 +186,6 @@ class StatesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        zarvin_test::fail_on_warnings();
-    }
-
     void aSecondActionInsideTheClickDelayFindsOneConsistentState_data()
     {
         QTest::addColumn<Start>("start");

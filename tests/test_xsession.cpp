@@ -1,4 +1,6 @@
 #include "editorinput.h"
+#include "qtcompat.h"
+#include "samplerecord.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -15,6 +17,7 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+namespace sample_record = zarvin_test::sample_record;
 
 // The window on a real X server (the xcb platform, under the Xvfb that
 // scripts/with-xvfb starts), driven by xdotool: every key and click goes
@@ -145,7 +148,6 @@ private:
 private slots:
     void initTestCase()
     {
-        zarvin_test::fail_on_warnings();
         QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
         if (qEnvironmentVariable("DISPLAY") != qEnvironmentVariable("ZARVIN_PRIVATE_DISPLAY"))
             QSKIP("this test changes the X server's keyboard map: run it under scripts/with-xvfb");
@@ -176,8 +178,8 @@ private slots:
         QVERIFY(click(name));
         QTRY_VERIFY(name->hasFocus());
         QVERIFY(keys({u"End"_s, u"shift+Home"_s}));
-        QVERIFY(type(u"Петрова Анна Сергеевна"_s));
-        QTRY_COMPARE(name->text(), u"Петрова Анна Сергеевна"_s);
+        QVERIFY(type(sample_record::FIO));
+        QTRY_COMPARE(name->text(), sample_record::FIO);
         QVERIFY(keys({u"Tab"_s}));
         QVERIFY(type(u"0101"_s + QString::number(birth_year)));
         QVERIFY(keys({u"Tab"_s, u"Down"_s,                       // sex: female
@@ -185,30 +187,20 @@ private slots:
                       u"Tab"_s, u"Down"_s, u"Down"_s, u"Down"_s, // education: higher
                       u"Tab"_s, u"space"_s, u"Tab"_s, u"Down"_s, // disability, group 2
                       u"Tab"_s}));
-        QVERIFY(type(u"5"_s));
+        QVERIFY(type(sample_record::EXPERIENCE));
         QVERIFY(keys({u"Tab"_s}));
-        QVERIFY(type(u"25000"_s));
+        QVERIFY(type(sample_record::SALARY));
         QVERIFY(keys({u"Tab"_s}));
-        QVERIFY(type(u"тел. 123-45-67"_s));
-        QTRY_COMPARE(child<QLineEdit>(&window, u"lineEdit_contacts"_s)->text(), u"тел. 123-45-67"_s);
+        QVERIFY(type(sample_record::CONTACTS));
+        QTRY_COMPARE(child<QLineEdit>(&window, u"lineEdit_contacts"_s)->text(), sample_record::CONTACTS);
         // Alt and the Cyrillic letter of "&Сохранить", as a Russian keyboard sends them.
         QVERIFY(keys({u"alt+Cyrillic_es"_s}));
         QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 2);
 
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
         QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), u"Петрова Анна Сергеевна, Инженер, 5"_s);
-        const QStringList card{u"Петрова Анна Сергеевна"_s,
-                               u"30"_s,
-                               u"(01.01.%1)"_s.arg(birth_year),
-                               u"Женский"_s,
-                               u"Инженер"_s,
-                               u"высшее"_s,
-                               u"2-я группа"_s,
-                               u"5 лет"_s,
-                               u"25000 рублей"_s,
-                               u"тел. 123-45-67"_s};
-        QCOMPARE(zarvin_test::card_texts(&window), card);
+        QCOMPARE(list->item(0)->text(), sample_record::list_item());
+        QCOMPARE(zarvin_test::card_texts(&window), sample_record::card(u"30"_s, u"(01.01.%1)"_s.arg(birth_year)));
 
         const QString screenshot =
             qEnvironmentVariable("ZARVIN_SESSION_SCREENSHOT", QDir::current().absoluteFilePath(u"session.png"_s));

@@ -21,13 +21,8 @@ bool is_small(char16_t c)
 
 } // namespace
 
-LineEditNameValidator::LineEditNameValidator() : LineEditNameValidator(nullptr)
-{}
-
 LineEditNameValidator::LineEditNameValidator(QObject *parent) : QValidator(parent)
 {}
-
-LineEditNameValidator::~LineEditNameValidator() = default;
 
 QValidator::State LineEditNameValidator::validate(QString &text, int & /*position*/) const
 {

@@ -12,9 +12,7 @@ class LineEditNameValidator : public QValidator
     Q_OBJECT
 
 public:
-    LineEditNameValidator();
-    explicit LineEditNameValidator(QObject *parent);
-    ~LineEditNameValidator() override;
+    explicit LineEditNameValidator(QObject *parent = nullptr);
 
     State validate(QString &text, int &position) const override;
 

@@ -1,12 +1,7 @@
 #include "wholecharactervalidator.h"
 
-WholeCharacterValidator::WholeCharacterValidator() : WholeCharacterValidator(nullptr)
-{}
-
 WholeCharacterValidator::WholeCharacterValidator(QObject *parent) : QValidator(parent)
 {}
-
-WholeCharacterValidator::~WholeCharacterValidator() = default;
 
 QValidator::State WholeCharacterValidator::validate(QString &text, int &position) const
 {

@@ -12,9 +12,7 @@ class WholeCharacterValidator : public QValidator
     Q_OBJECT
 
 public:
-    WholeCharacterValidator();
-    explicit WholeCharacterValidator(QObject *parent);
-    ~WholeCharacterValidator() override;
+    explicit WholeCharacterValidator(QObject *parent = nullptr);
 
     State validate(QString &text, int &position) const override;
 };

@@ -1,5 +1,6 @@
 #include "editorinput.h"
 
+#include "qtcompat.h"
 #include "testsupport.h"
 
 #include <QCheckBox>

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "qtcompat.h"
+
 #include <QKeyEvent>
 #include <QStringList>
 
@@ -11,7 +13,11 @@ namespace zarvin_test {
 
 namespace {
 
-QtMessageHandler previous_handler = nullptr;
+// What prints a message outside the tests: the toolkit's own handler.
+QtMessageHandler toolkit_handler = nullptr;
+// Qt Test's handler, which writes a message into the test's log; set while
+// the tests run.
+QtMessageHandler test_log_handler = nullptr;
 bool stray_warnings = false;
 
 bool is_platform_notice(const QString &message)
@@ -28,8 +34,9 @@ void handle_message(QtMsgType type, const QMessageLogContext &context, const QSt
 {
     if (is_platform_notice(message))
         return;
-    if (previous_handler)
-        previous_handler(type, context, message);
+    const QtMessageHandler next = test_log_handler ? test_log_handler : toolkit_handler;
+    if (next)
+        next(type, context, message);
     if (type != QtWarningMsg && type != QtCriticalMsg)
         return;
     const QByteArray text = "Unexpected Qt warning: " + message.toUtf8();
@@ -45,13 +52,21 @@ void handle_message(QtMsgType type, const QMessageLogContext &context, const QSt
 
 void fail_on_warnings()
 {
-    if (!previous_handler)
-        previous_handler = qInstallMessageHandler(handle_message);
+    if (!toolkit_handler)
+        toolkit_handler = qInstallMessageHandler(handle_message);
 }
 
-bool had_stray_warnings()
+int run_tests(QObject &test_object, int argc, char **argv)
 {
-    return stray_warnings;
+    fail_on_warnings();
+    // Qt Test puts its own handler in place for the run, over this one, and
+    // takes it away again at the end: this one goes over it for the run.
+    QTest::qInit(&test_object, argc, argv);
+    test_log_handler = qInstallMessageHandler(handle_message);
+    const int failures = QTest::qRun();
+    test_log_handler = nullptr;
+    QTest::qCleanup();
+    return failures != 0 ? failures : (stray_warnings ? 1 : 0);
 }
 
 void type_text(QWidget *widget, const QString &text)

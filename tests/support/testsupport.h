@@ -8,14 +8,17 @@
 
 namespace zarvin_test {
 
-// Makes every Qt warning or critical message fail the running test; call it
-// first in initTestCase(). The offscreen platform's own notices, which say
-// nothing about the program, pass by their exact text.
+// Makes every Qt warning or critical message fail the running test, and one
+// outside any test function fail the test program. The offscreen platform's
+// own notices, which say nothing about the program, pass by their exact text.
+// ZARVIN_TEST_MAIN calls it before anything else.
 void fail_on_warnings();
 
-// Whether a message arrived outside any test function; the test's main turns
-// that into a failing exit code.
-[[nodiscard]] bool had_stray_warnings();
+// Runs the test functions of `test_object` as QTest::qExec does, with every
+// warning failing the test it arrives in (fail_on_warnings). Returns the
+// number of failed tests, or 1 when they all passed but a warning arrived
+// outside them.
+[[nodiscard]] int run_tests(QObject &test_object, int argc, char **argv);
 
 // Types `text` into the focus widget of `window` as an input method delivers
 // it: one key event per character, carrying the character as its text.
@@ -33,14 +36,14 @@ template<typename T> T *child(const QObject *root, const QString &name)
 
 } // namespace zarvin_test
 
-// A test program's main: the application, a fixed locale, and a failing exit
-// code for warnings outside test functions.
+// A test program's main: the warning check from the first line on, the
+// application, a fixed locale, and the tests (run_tests).
 #define ZARVIN_TEST_MAIN(TestObject)                                                                                   \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
+        zarvin_test::fail_on_warnings();                                                                               \
         QApplication application(argc, argv);                                                                          \
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));                                               \
         TestObject test_object;                                                                                        \
-        const int failures = QTest::qExec(&test_object, argc, argv);                                                   \
-        return failures != 0 ? failures : (zarvin_test::had_stray_warnings() ? 1 : 0);                                 \
+        return zarvin_test::run_tests(test_object, argc, argv);                                                        \
     }

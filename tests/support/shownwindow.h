@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+class zarvinMainWindow;
+
+namespace zarvin_test {
+
+// A new window, shown and active, as a person finds it when the program has
+// started; null when it does not become active.
+[[nodiscard]] std::unique_ptr<zarvinMainWindow> shown_window();
+
+} // namespace zarvin_test
