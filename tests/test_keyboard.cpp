@@ -225,9 +225,9 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, typed);
         QFETCH(QString, explanation);
-        const auto shown = zarvin_test::shown_window();
-        QVERIFY(shown);
-        zarvinMainWindow &window = *shown;
+        const auto opened = zarvin_test::shown_window();
+        QVERIFY(opened);
+        zarvinMainWindow &window = *opened;
         QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
         auto *edit = child<QLineEdit>(&window, field);
         edit->setText(before);
@@ -254,9 +254,9 @@ private slots:
     // number changes.
     void theExperienceSuffixFollowsTheNumber()
     {
-        const auto shown = zarvin_test::shown_window();
-        QVERIFY(shown);
-        zarvinMainWindow &window = *shown;
+        const auto opened = zarvin_test::shown_window();
+        QVERIFY(opened);
+        zarvinMainWindow &window = *opened;
         QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
         auto *experience = child<QSpinBox>(&window, u"spinBox_experience"_s);
         QCOMPARE(experience->text(), u"0 лет"_s);
