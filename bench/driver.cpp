@@ -6,13 +6,17 @@
 #include "timing.h"
 
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -70,11 +74,38 @@ void Driver::click(QPushButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void Driver::click_row(int row)
+{
+    QListWidgetItem *item = list->item(row);
+    QPoint where(list->viewport()->width() / 2, list->viewport()->height() - 2);
+    if (item) {
+        list->scrollToItem(item);
+        wait_until_idle();
+        where = list->visualItemRect(item).center();
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+    wait_until_idle();
+}
+
 void Driver::add_record()
 {
+    const QStringList surnames{u"Иванов"_s, u"Петров"_s,   u"Сидоров"_s, u"Кузнецов"_s, u"Смирнов"_s,
+                               u"Попов"_s,  u"Васильев"_s, u"Соколов"_s, u"Михайлов"_s, u"Новиков"_s};
+    const QStringList names{u"Иван"_s,    u"Петр"_s,    u"Сергей"_s, u"Андрей"_s, u"Алексей"_s,
+                            u"Дмитрий"_s, u"Николай"_s, u"Павел"_s,  u"Олег"_s,   u"Юрий"_s};
+    const QStringList professions{u"radioButton_prof_mechanic"_s, u"radioButton_prof_engineer"_s,
+                                  u"radioButton_prof_teacher"_s, u"radioButton_prof_doctor"_s,
+                                  u"radioButton_prof_lawyer"_s};
+    const int k = records_entered++;
     click(create);
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-    type_text(name, u"Петров Петр"_s);
+    type_text(name, surnames[k % 10] + u' ' + names[(k / 10) % 10]);
+    QTest::mouseClick(child<QRadioButton>(window.get(), professions[k % 5]), Qt::LeftButton);
+    QTest::mouseClick(
+        child<QRadioButton>(window.get(), k % 2 ? u"radioButton_sex_female"_s : u"radioButton_sex_male"_s),
+        Qt::LeftButton);
+    auto *birthday = child<QDateEdit>(window.get(), u"dateEdit_birthday"_s);
+    birthday->setDate(std::min(birthday->minimumDate().addDays(400 + 37 * k), birthday->maximumDate()));
     click(save);
 }
 

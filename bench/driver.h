@@ -30,9 +30,17 @@ public:
 
     static void click(QPushButton *button);
 
-    // One record more, entered through the editor.
+    // A click on the row, scrolled into view first: the row becomes current
+    // and the list takes the focus, as after a person's click. Without rows,
+    // a click on the empty list.
+    void click_row(int row);
+
+    // One record more, entered through the editor; each differs from the
+    // records entered just before it in its name, profession, sex and date
+    // of birth.
     void add_record();
 
+    // Adds or deletes records at the end until the table holds `records`.
     void fill_to(int records);
 
     [[nodiscard]] int count() const;
@@ -48,6 +56,7 @@ public:
     QPushButton *save;
     QPushButton *cancel;
     quint64 contacts_changes = 0;
+    int records_entered = 0;
 };
 
 // How many times the contacts field of the card changes its text for one

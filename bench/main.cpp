@@ -116,6 +116,7 @@ int main(int argc, char **argv)
         } else if (argument == u"--smoke"_s) {
             options.runs = 2;
             options.reps = 2;
+            options.callgrind_actions = false;
         } else if (argument == u"--sizes"_s && !value.isEmpty()) {
             options.sizes.clear();
             for (const QString &size : value.split(u','))
@@ -127,6 +128,8 @@ int main(int argc, char **argv)
         } else if (argument == u"--action"_s && !value.isEmpty()) {
             options.action = value;
             ++i;
+        } else if (argument == u"--dump-samples"_s) {
+            options.dump_samples = true;
         } else if (argument == u"--no-callgrind"_s) {
             options.callgrind = false;
         } else {

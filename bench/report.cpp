@@ -9,8 +9,8 @@ namespace bench {
 
 void Table::print() const
 {
-    std::printf("%-46s %12s %19s %21s %6s %7s  %s\n", "figure", "median", "p25-p75", "min-max", "paints", "renders",
-                "ratio");
+    std::printf("%-58s %12s %19s %21s %6s %7s %7s  %s\n", "figure", "median", "p25-p75", "min-max", "paints", "renders",
+                "M Ir", "ratio");
     for (const auto &figure : figures) {
         if (figure->name.startsWith(u'#')) {
             std::printf("\n%s\n", qPrintable(figure->name.mid(1)));
@@ -30,9 +30,11 @@ void Table::print() const
             figure->renders.values.empty() ? QString() : QString::number(figure->renders.quantile(1));
         // Padded as text, not as bytes: the Russian names take two bytes
         // a letter.
-        std::printf("%s %7s %-4s %19s %21s %6s %7s  %s\n", qUtf8Printable(figure->name.leftJustified(46)),
+        const QString instructions =
+            figure->instructions.values.empty() ? QString() : QString::number(figure->instructions.median(), 'f', 2);
+        std::printf("%s %7s %-4s %19s %21s %6s %7s %7s  %s\n", qUtf8Printable(figure->name.leftJustified(58)),
                     qPrintable(number(s.median())), qPrintable(unit), qPrintable(quartiles), qPrintable(range),
-                    qPrintable(paints), qPrintable(renders), qUtf8Printable(figure->ratio));
+                    qPrintable(paints), qPrintable(renders), qPrintable(instructions), qUtf8Printable(figure->ratio));
     }
 }
 

@@ -36,6 +36,8 @@ struct Figure
     Samples samples;
     Samples paints;
     Samples renders;
+    // Millions of instructions per sample (callgrind), where counted.
+    Samples instructions;
     QString ratio;
 };
 
@@ -44,11 +46,11 @@ class Table
 public:
     Figure &add(const QString &name, const QString &unit)
     {
-        figures.push_back(std::make_unique<Figure>(Figure{name, unit, {}, {}, {}, {}}));
+        figures.push_back(std::make_unique<Figure>(Figure{name, unit, {}, {}, {}, {}, {}}));
         return *figures.back();
     }
 
-    [[nodiscard]] const Figure *find(const QString &name) const
+    [[nodiscard]] Figure *find(const QString &name) const
     {
         for (const auto &figure : figures) {
             if (figure->name == name)

@@ -14,6 +14,11 @@ struct Options
     int runs = 15;
     int reps = 40;
     bool callgrind = true;
+    // Callgrind counts the instructions of every action too (not in --smoke).
+    bool callgrind_actions = true;
+    // This process runs under callgrind for the parent: it hands over the
+    // instructions of every sample and nothing else.
+    bool dump_samples = false;
     std::vector<int> sizes{1, 30, 100};
     QString only;
     QString action;
