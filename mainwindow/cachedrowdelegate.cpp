@@ -2,6 +2,7 @@
 
 #include "qtcompat.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -17,16 +18,20 @@ namespace {
 
 // A few screens of rows in each state; beyond that the pictures are drawn anew.
 constexpr int KEPT_PICTURES = 256;
+constexpr int SPILL_MARGIN = 4;
 
-// The colour the list paints under its rows, in the group the row is painted
-// in; a row is kept as a picture only over a plain opaque colour, so that the
-// picture holds exactly the pixels the stock delegate leaves there.
+// The colour the list paints under its rows, as the list's viewport fills
+// its background; a row is kept as a picture only over a plain opaque colour,
+// so that the picture holds exactly the pixels the stock delegate leaves
+// there.
 bool plain_background(const QStyleOptionViewItem &option, QColor *color)
 {
-    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : (option.state & QStyle::State_Active) ? QPalette::Active
-                                                                               : QPalette::Inactive;
-    const QBrush base = option.palette.brush(group, QPalette::Base);
+    const QWidget *surface = option.widget;
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(surface))
+        surface = area->viewport();
+    if (!surface || !surface->autoFillBackground())
+        return false;
+    const QBrush base = surface->palette().brush(surface->backgroundRole());
     if (base.style() != Qt::SolidPattern || base.color().alpha() != 255 ||
         option.backgroundBrush.style() != Qt::NoBrush || (option.features & QStyleOptionViewItem::Alternate))
         return false;
@@ -35,6 +40,54 @@ bool plain_background(const QStyleOptionViewItem &option, QColor *color)
 }
 
 } // namespace
+
+QImage CachedRowDelegate::drawn_alone(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                      const QColor &background, QImage::Format format, qreal ratio) const
+{
+    // Drawn with a margin around, which must stay plain: what a style draws
+    // beyond the row (a focus frame, say) falls onto the neighbouring rows,
+    // and a picture of the row alone would cut it.
+    const int margin = SPILL_MARGIN;
+    QImage picture((option.rect.size() + QSize(2 * margin, 2 * margin)) * ratio, format);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(background);
+    {
+        QPainter picture_painter(&picture);
+        QStyleOptionViewItem at_origin = option;
+        at_origin.rect.moveTopLeft(QPoint(margin, margin));
+        QStyledItemDelegate::paint(&picture_painter, at_origin, index);
+    }
+    const QRect inside(QPoint(margin, margin) * ratio, option.rect.size() * ratio);
+    QImage probe(1, 1, format);
+    probe.fill(background);
+    const QRgb plain = probe.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!inside.contains(x, y) && picture.pixel(x, y) != plain)
+                return {};
+            if (x == inside.left() && inside.top() <= y && y <= inside.bottom())
+                x = inside.right();
+        }
+    }
+    QImage row = picture.copy(inside);
+    row.setDevicePixelRatio(ratio);
+    return row;
+}
+
+bool CachedRowDelegate::RowKey::operator==(const RowKey &other) const
+{
+    return text == other.text && size == other.size && ratio == other.ratio && palette == other.palette &&
+           state == other.state && features == other.features && alignment == other.alignment && elide == other.elide &&
+           direction == other.direction && check == other.check && position == other.position &&
+           format == other.format && style == other.style && background == other.background && font == other.font;
+}
+
+decltype(qHash(0)) qHash(const CachedRowDelegate::RowKey &key, decltype(qHash(0)) seed) noexcept
+{
+    return qHash(key.text, seed) ^ qHash(key.size.width() * 65599 + key.size.height()) ^
+           qHash(key.state * 31 + key.format) ^ qHash(key.palette) ^ qHash(quintptr(key.style)) ^
+           qHash(key.font.pointSizeF());
+}
 
 CachedRowDelegate::CachedRowDelegate(QObject *parent) : QStyledItemDelegate(parent)
 {}
@@ -50,9 +103,8 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const bool whole_pixels = transform.type() <= QTransform::TxTranslate &&
                               transform.dx() == std::floor(transform.dx()) &&
                               transform.dy() == std::floor(transform.dy());
-    // A style may draw the focus frame of the current row beyond the row,
-    // which a picture of the row would cut; that one row is drawn anew.
-    // The picture has the format of the image being painted on, so that
+    // The focused row is drawn anew: a style's focus frame does not land on
+    // exactly the same pixels in a picture. The picture has the format of the image being painted on, so that
     // whatever the style blends is rounded as it is there.
     const QPaintDevice *target = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
     if (!target || target->devType() != QInternal::Image || !whole_pixels || !plain_background(row, &background) ||
@@ -62,29 +114,32 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     }
     const QImage::Format format = static_cast<const QImage *>(target)->format();
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const QStyle *style = row.widget ? row.widget->style() : nullptr;
-    const QString key = row.text + u'\x1f' + row.font.key() + u'\x1f' + QString::number(row.rect.width()) + u'x' +
-                        QString::number(row.rect.height()) + u'@' + QString::number(ratio) + u'\x1f' +
-                        QString::number(row.palette.cacheKey()) + u'\x1f' + QString::number(row.state, 16) + u'\x1f' +
-                        QString::number(row.features, 16) + u'\x1f' + QString::number(int(row.displayAlignment), 16) +
-                        u'\x1f' + QString::number(int(row.textElideMode)) + u'\x1f' +
-                        QString::number(int(row.direction)) + u'\x1f' + QString::number(row.checkState) + u'\x1f' +
-                        QString::number(quintptr(style), 16) + u'\x1f' + QString::number(row.viewItemPosition) +
-                        u'\x1f' + QString::number(int(format));
+    CachedRowDelegate::RowKey key;
+    key.text = row.text;
+    key.font = row.font;
+    key.size = row.rect.size();
+    key.ratio = ratio;
+    key.palette = row.palette.cacheKey();
+    key.state = int(row.state);
+    key.features = int(row.features);
+    key.alignment = int(row.displayAlignment);
+    key.elide = int(row.textElideMode);
+    key.direction = int(row.direction);
+    key.check = int(row.checkState);
+    key.position = int(row.viewItemPosition);
+    key.format = int(format);
+    key.style = row.widget ? row.widget->style() : nullptr;
+    key.background = background.rgba();
     auto kept = pictures.constFind(key);
     if (kept == pictures.cend()) {
         if (pictures.size() >= KEPT_PICTURES)
             pictures.clear();
-        QImage picture(row.rect.size() * ratio, format);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(background);
-        {
-            QPainter picture_painter(&picture);
-            QStyleOptionViewItem at_origin = option;
-            at_origin.rect.moveTopLeft(QPoint(0, 0));
-            QStyledItemDelegate::paint(&picture_painter, at_origin, index);
-        }
-        kept = pictures.insert(key, picture);
+        kept = pictures.insert(key, drawn_alone(option, index, background, format, ratio));
+    }
+    // A row the style draws beyond its bounds is drawn anew each time.
+    if (kept->isNull()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
     }
     painter->drawImage(row.rect.topLeft(), *kept);
 }

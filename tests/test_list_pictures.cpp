@@ -92,18 +92,18 @@ private slots:
     void theListLooksAsWithTheStockDelegate_data()
     {
         QTest::addColumn<QString>("style");
-        QTest::addColumn<bool>("large_font");
+        QTest::addColumn<QString>("look");
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QString>("state");
         const QStringList states{u"enabled"_s, u"disabled while editing"_s, u"selected row focused"_s,
                                  u"long row elided"_s};
         for (const QString &style : QStyleFactory::keys()) {
-            for (const bool large_font : {false, true}) {
+            for (const QString &look : {u"default look"_s, u"large italic font"_s, u"tinted palette"_s}) {
                 for (const qreal ratio : {1.0, 2.0}) {
                     for (const QString &state : states) {
-                        QTest::addRow("%s, %s font, ratio %g, %s", qPrintable(style), large_font ? "large" : "default",
-                                      ratio, qPrintable(state))
-                            << style << large_font << ratio << state;
+                        QTest::addRow("%s, %s, ratio %g, %s", qPrintable(style), qPrintable(look), ratio,
+                                      qPrintable(state))
+                            << style << look << ratio << state;
                     }
                 }
             }
@@ -113,7 +113,7 @@ private slots:
     void theListLooksAsWithTheStockDelegate()
     {
         QFETCH(QString, style);
-        QFETCH(bool, large_font);
+        QFETCH(QString, look);
         QFETCH(qreal, ratio);
         QFETCH(QString, state);
 
@@ -122,12 +122,25 @@ private slots:
         QListWidget *list = window_list();
         QVERIFY(list);
         const QFont font = list->font();
+        const QPalette palette = list->palette();
         list->setStyle(list_style.get());
-        if (large_font) {
+        if (look == u"large italic font"_s) {
             QFont large = font;
             large.setPointSizeF(font.pointSizeF() * 1.6);
             large.setItalic(true);
             list->setFont(large);
+        }
+        // Every group of colours different, so that a row drawn in the
+        // wrong state shows.
+        if (look == u"tinted palette"_s) {
+            QPalette tinted = palette;
+            tinted.setColor(QPalette::Active, QPalette::Base, QColor(255, 250, 235));
+            tinted.setColor(QPalette::Inactive, QPalette::Base, QColor(250, 255, 240));
+            tinted.setColor(QPalette::Disabled, QPalette::Base, QColor(225, 225, 230));
+            tinted.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 110, 100));
+            tinted.setColor(QPalette::Active, QPalette::Highlight, QColor(40, 120, 60));
+            tinted.setColor(QPalette::Inactive, QPalette::Highlight, QColor(150, 170, 150));
+            list->setPalette(tinted);
         }
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(list->item(1)).center());
@@ -163,6 +176,7 @@ private slots:
             click(child<QPushButton>(window.get(), u"pushButton_cancel_record"_s));
         list->setUniformItemSizes(false);
         list->setFont(font);
+        list->setPalette(palette);
         list->setStyle(nullptr);
         QCOMPARE(first, QString());
         QCOMPARE(again, QString());
