@@ -10,25 +10,31 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A few screens of rows in each state; beyond that the pictures are drawn anew.
-constexpr int KEPT_PICTURES = 256;
+constexpr double KEPT_SCREENS = 1.25;
 constexpr int SPILL_MARGIN = 4;
 
 // The colour the list paints under its rows, as the list's viewport fills
 // its background; a row is kept as a picture only over a plain opaque colour,
 // so that the picture holds exactly the pixels the stock delegate leaves
 // there.
+// What the rows are painted on: the list's viewport.
+const QWidget *surface_of(const QStyleOptionViewItem &option)
+{
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(option.widget))
+        return area->viewport();
+    return option.widget;
+}
+
 bool plain_background(const QStyleOptionViewItem &option, QColor *color)
 {
-    const QWidget *surface = option.widget;
-    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(surface))
-        surface = area->viewport();
+    const QWidget *surface = surface_of(option);
     if (!surface || !surface->autoFillBackground())
         return false;
     const QBrush base = surface->palette().brush(surface->backgroundRole());
@@ -61,16 +67,33 @@ QImage CachedRowDelegate::drawn_alone(const QStyleOptionViewItem &option, const 
     QImage probe(1, 1, format);
     probe.fill(background);
     const QRgb plain = probe.pixel(0, 0);
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            if (!inside.contains(x, y) && picture.pixel(x, y) != plain)
+            if (picture.pixel(x, y) == plain)
+                continue;
+            if (!inside.contains(x, y))
                 return {};
-            if (x == inside.left() && inside.top() <= y && y <= inside.bottom())
-                x = inside.right();
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
     }
-    QImage row = picture.copy(inside);
+    QRect drawn(QPoint(left, top), QPoint(right, bottom));
+    // Only what the delegate drew is kept, at its place in the row: the rest
+    // of the row is the plain colour that the list has painted already. At
+    // whole pixel ratios the part starts on a whole logical pixel.
+    const int step = qRound(ratio) == ratio ? qRound(ratio) : 0;
+    if (drawn.isEmpty() || step == 0) {
+        drawn = inside;
+    } else {
+        drawn.setLeft(inside.left() + (drawn.left() - inside.left()) / step * step);
+        drawn.setTop(inside.top() + (drawn.top() - inside.top()) / step * step);
+    }
+    QImage row = picture.copy(drawn);
     row.setDevicePixelRatio(ratio);
+    row.setOffset(drawn.topLeft() - inside.topLeft());
     return row;
 }
 
@@ -130,16 +153,22 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     key.format = int(format);
     key.style = row.widget ? row.widget->style() : nullptr;
     key.background = background.rgba();
-    auto kept = pictures.constFind(key);
-    if (kept == pictures.cend()) {
-        if (pictures.size() >= KEPT_PICTURES)
-            pictures.clear();
-        kept = pictures.insert(key, drawn_alone(option, index, background, format, ratio));
+    // Pictures for two screens of the list: each visible row, enabled and
+    // disabled.
+    const QSize screen = surface_of(row)->size() * ratio;
+    pictures.setMaxCost(std::max(int(KEPT_SCREENS * screen.width() * screen.height()), 1));
+    const QImage *kept = pictures.object(key);
+    if (!kept) {
+        // A null picture says that the style draws this row beyond its
+        // bounds; the cache deletes what it cannot hold.
+        auto *picture = new QImage(drawn_alone(option, index, background, format, ratio));
+        const int cost = std::max(picture->width() * picture->height(), 1);
+        if (pictures.insert(key, picture, cost))
+            kept = picture;
     }
-    // A row the style draws beyond its bounds is drawn anew each time.
-    if (kept->isNull()) {
+    if (!kept || kept->isNull()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    painter->drawImage(row.rect.topLeft(), *kept);
+    painter->drawImage(QPointF(row.rect.topLeft()) + QPointF(kept->offset()) / ratio, *kept);
 }

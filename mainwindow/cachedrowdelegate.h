@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -50,7 +51,8 @@ private:
     [[nodiscard]] QImage drawn_alone(const QStyleOptionViewItem &option, const QModelIndex &index,
                                      const QColor &background, QImage::Format format, qreal ratio) const;
 
-    mutable QHash<RowKey, QImage> pictures;
+    // The least recently drawn go first.
+    mutable QCache<RowKey, QImage> pictures;
 };
 
 // Hashes the cheap parts of the key; equal keys compare their fonts too.
