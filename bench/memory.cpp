@@ -11,7 +11,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -38,10 +42,33 @@ double heap_kilobytes()
     return double(info.uordblks + info.hblkhd) / 1024;
 }
 
+// Resident kilobytes by kind of mapping (/proc/self/smaps): the heap's own
+// segment, anonymous mappings (large allocations, other arenas), the stack,
+// and each file.
+std::map<QString, double> resident_by_mapping()
+{
+    std::map<QString, double> resident;
+    QFile smaps(u"/proc/self/smaps"_s);
+    if (!smaps.open(QIODevice::ReadOnly))
+        return resident;
+    QString mapping;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-')) {
+            const QString path = fields.size() >= 6 ? QString::fromUtf8(fields[5]) : QString();
+            mapping = path.isEmpty() ? u"anonymous"_s : path.startsWith(u'[') ? path : u"file "_s + path;
+        } else if (fields.size() >= 2 && fields[0] == "Rss:") {
+            resident[mapping] += fields[1].toDouble();
+        }
+    }
+    return resident;
+}
+
 int memory_child()
 {
     Driver driver;
     wait_until_idle();
+    const std::map<QString, double> mappings_at_start = resident_by_mapping();
     std::printf("rss_start_kb %.0f\nhwm_start_kb %.0f\nheap_start_kb %.0f\n", status_kilobytes("VmRSS:"),
                 status_kilobytes("VmHWM:"), heap_kilobytes());
     std::printf("anon_start_kb %.0f\nfile_start_kb %.0f\n", status_kilobytes("RssAnon:"), status_kilobytes("RssFile:"));
@@ -51,6 +78,17 @@ int memory_child()
     std::printf("rss_full_kb %.0f\nhwm_full_kb %.0f\nheap_full_kb %.0f\n", status_kilobytes("VmRSS:"),
                 status_kilobytes("VmHWM:"), heap_kilobytes());
     std::printf("anon_full_kb %.0f\nfile_full_kb %.0f\n", status_kilobytes("RssAnon:"), status_kilobytes("RssFile:"));
+    // The mappings that grew, most first, on stderr: where the growth lies.
+    if (qEnvironmentVariableIsSet("ZARVIN_BENCH_MAPPINGS")) {
+        std::vector<std::pair<double, QString>> grown;
+        for (const auto &[mapping, kilobytes] : resident_by_mapping()) {
+            const auto before = mappings_at_start.find(mapping);
+            grown.emplace_back(kilobytes - (before == mappings_at_start.end() ? 0 : before->second), mapping);
+        }
+        std::sort(grown.rbegin(), grown.rend());
+        for (std::size_t i = 0; i < std::min<std::size_t>(grown.size(), 12); ++i)
+            std::fprintf(stderr, "%8.0f kB  %s\n", grown[i].first, qPrintable(grown[i].second));
+    }
     // How much of that is memory the program freed and malloc kept for
     // later: handed back here, it leaves what is really held.
     malloc_trim(0);
