@@ -31,6 +31,11 @@ int age_in_years(QDate birthday, QDate today)
 
 QList<ContactLink> contact_links(const QString &contacts)
 {
+    // Every address holds "://" or "@". Most contacts hold neither, and then
+    // the expression below, whose library would be read in and compiled for
+    // it, is not needed.
+    if (!contacts.contains(u"://"_s) && !contacts.contains(u'@'))
+        return {};
     // A web address runs to the next blank, quote or angle bracket; an e-mail
     // address is the usual local@domain.tld.
     static const QRegularExpression address(

@@ -1,6 +1,7 @@
 #include "zarvinmainwindow.h"
 #include "qtcompat.h"
 
+#include "cachedrowdelegate.h"
 #include "editordates.h"
 #include "editorhints.h"
 #include "fittocontent.h"
@@ -43,6 +44,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     count = 0;
     current = -1;
     ui.lineEdit_name->setValidator(&name_validator);
+    ui.listWidget_main->setItemDelegate(new CachedRowDelegate(ui.listWidget_main));
 
     const QDate minimum = birth_date_minimum(QDate::currentDate());
     ui.dateEdit_birthday->setMinimumDate(minimum);

@@ -1,0 +1,140 @@
+// Finds the window's widgets and drives them with clicks and keys.
+#include "driver.h"
+#include "qtcompat.h"
+
+#include "personrecord.h"
+#include "recordcard.h"
+#include "timing.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace bench {
+
+namespace {
+
+template<typename T> T *child(QObject *root, const QString &name)
+{
+    T *found = root->findChild<T *>(name);
+    if (!found) {
+        std::fprintf(stderr, "no widget %s\n", qPrintable(name));
+        std::exit(2);
+    }
+    return found;
+}
+
+} // namespace
+
+void type_text(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+Driver::Driver()
+    : window(std::make_unique<zarvinMainWindow>())
+    , list(child<QListWidget>(window.get(), u"listWidget_main"_s))
+    , info(child<QStackedWidget>(window.get(), u"stackedWidget_info"_s))
+    , name(child<QLineEdit>(window.get(), u"lineEdit_name"_s))
+    , contacts(child<QTextBrowser>(window.get(), u"info_label_contacts"_s))
+    , create(child<QPushButton>(window.get(), u"pushButton_new_record"_s))
+    , edit(child<QPushButton>(window.get(), u"pushButton_edit_record"_s))
+    , remove(child<QPushButton>(window.get(), u"pushButton_delete_record"_s))
+    , save(child<QPushButton>(window.get(), u"pushButton_save_record"_s))
+    , cancel(child<QPushButton>(window.get(), u"pushButton_cancel_record"_s))
+{
+    QObject::connect(contacts, &QTextBrowser::textChanged, [this] {
+        ++contacts_changes;
+    });
+    window->show();
+    wait_until_painted(window.get());
+}
+
+void Driver::click(QPushButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Driver::click_row(int row)
+{
+    QListWidgetItem *item = list->item(row);
+    QPoint where(list->viewport()->width() / 2, list->viewport()->height() - 2);
+    if (item) {
+        list->scrollToItem(item);
+        wait_until_idle();
+        where = list->visualItemRect(item).center();
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+    wait_until_idle();
+}
+
+void Driver::add_record()
+{
+    const QStringList surnames{u"Иванов"_s, u"Петров"_s,   u"Сидоров"_s, u"Кузнецов"_s, u"Смирнов"_s,
+                               u"Попов"_s,  u"Васильев"_s, u"Соколов"_s, u"Михайлов"_s, u"Новиков"_s};
+    const QStringList names{u"Иван"_s,    u"Петр"_s,    u"Сергей"_s, u"Андрей"_s, u"Алексей"_s,
+                            u"Дмитрий"_s, u"Николай"_s, u"Павел"_s,  u"Олег"_s,   u"Юрий"_s};
+    const QStringList professions{u"radioButton_prof_mechanic"_s, u"radioButton_prof_engineer"_s,
+                                  u"radioButton_prof_teacher"_s, u"radioButton_prof_doctor"_s,
+                                  u"radioButton_prof_lawyer"_s};
+    const int k = records_entered++;
+    click(create);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    type_text(name, surnames[k % 10] + u' ' + names[(k / 10) % 10]);
+    QTest::mouseClick(child<QRadioButton>(window.get(), professions[k % 5]), Qt::LeftButton);
+    QTest::mouseClick(
+        child<QRadioButton>(window.get(), k % 2 ? u"radioButton_sex_female"_s : u"radioButton_sex_male"_s),
+        Qt::LeftButton);
+    auto *birthday = child<QDateEdit>(window.get(), u"dateEdit_birthday"_s);
+    birthday->setDate(std::min(birthday->minimumDate().addDays(400 + 37 * k), birthday->maximumDate()));
+    click(save);
+}
+
+void Driver::fill_to(int records)
+{
+    while (list->count() < records)
+        add_record();
+    while (list->count() > records) {
+        list->setCurrentRow(list->count() - 1);
+        click(remove);
+    }
+    wait_until_idle();
+}
+
+int Driver::count() const
+{
+    return list->count();
+}
+
+int contacts_changes_per_card(const QString &contacts)
+{
+    QTextBrowser probe;
+    int changes = 0;
+    QObject::connect(&probe, &QTextBrowser::textChanged, [&changes] {
+        ++changes;
+    });
+    show_contacts(&probe, contacts);
+    return std::max(changes, 1);
+}
+
+} // namespace bench

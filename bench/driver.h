@@ -1,0 +1,66 @@
+// The window driven as a person drives it: clicks, keys and typed text.
+#pragma once
+
+#include "zarvinmainwindow.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTextBrowser;
+class QWidget;
+
+namespace bench {
+
+// Sends each character of the text as a key event that carries it, the way an
+// input method delivers it.
+void type_text(QWidget *widget, const QString &text);
+
+// The window with its widgets, driven as a person drives it.
+class Driver
+{
+public:
+    // Builds the window and waits until it is painted.
+    Driver();
+
+    static void click(QPushButton *button);
+
+    // A click on the row, scrolled into view first: the row becomes current
+    // and the list takes the focus, as after a person's click. Without rows,
+    // a click on the empty list.
+    void click_row(int row);
+
+    // One record more, entered through the editor; each differs from the
+    // records entered just before it in its name, profession, sex and date
+    // of birth.
+    void add_record();
+
+    // Adds or deletes records at the end until the table holds `records`.
+    void fill_to(int records);
+
+    [[nodiscard]] int count() const;
+
+    std::unique_ptr<zarvinMainWindow> window;
+    QListWidget *list;
+    QStackedWidget *info;
+    QLineEdit *name;
+    QTextBrowser *contacts;
+    QPushButton *create;
+    QPushButton *edit;
+    QPushButton *remove;
+    QPushButton *save;
+    QPushButton *cancel;
+    quint64 contacts_changes = 0;
+    int records_entered = 0;
+};
+
+// How many times the contacts field of the card changes its text for one
+// rendering of a card with these contacts.
+int contacts_changes_per_card(const QString &contacts);
+
+} // namespace bench

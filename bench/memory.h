@@ -1,0 +1,14 @@
+// Memory: resident memory and heap right after start and after 100 records.
+#pragma once
+
+namespace bench {
+
+class Table;
+struct Options;
+
+// Fills a fresh window in this process and prints what memory it holds.
+int memory_child();
+
+void measure_memory(Table &table, const Options &options);
+
+} // namespace bench

@@ -1,0 +1,32 @@
+// What every part of a run is given: its options, and a fresh process of the benchmark.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace bench {
+
+struct Options
+{
+    int runs = 15;
+    int reps = 40;
+    bool callgrind = true;
+    // Callgrind counts the instructions of every action too (not in --smoke).
+    bool callgrind_actions = true;
+    // This process runs under callgrind for the parent: it hands over the
+    // instructions of every sample and nothing else.
+    bool dump_samples = false;
+    std::vector<int> sizes{1, 30, 100};
+    QString only;
+    QString action;
+};
+
+// Runs the benchmark (or `program`) with these arguments in a fresh process
+// and reads the "name value" lines it prints; stops the run if it fails.
+std::map<QString, double> run_child(const QStringList &arguments, const QString &program = {},
+                                    QString *error_output = nullptr);
+
+} // namespace bench

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QCache>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QStyledItemDelegate>
+
+class QStyle;
+
+// Paints the record list's rows as the toolkit's stock delegate does, but
+// keeps each row's picture and draws it again until the row's text, font,
+// width, palette, style or state changes. Laying out and eliding a row's text
+// is most of what a repaint of the list costs, and the list repaints every
+// visible row each time it is enabled, disabled or loses the focus.
+class CachedRowDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit CachedRowDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // Everything a row's picture depends on.
+    struct RowKey
+    {
+        QString text;
+        QFont font;
+        QSize size;
+        qreal ratio = 1;
+        qint64 palette = 0;
+        int state = 0;
+        int features = 0;
+        int alignment = 0;
+        int elide = 0;
+        int direction = 0;
+        int check = 0;
+        int position = 0;
+        int format = 0;
+        const QStyle *style = nullptr;
+        QRgb background = 0;
+
+        [[nodiscard]] bool operator==(const RowKey &other) const;
+    };
+
+private:
+    // The row drawn by the stock delegate onto the plain background, or a
+    // null image if the style draws beyond the row.
+    [[nodiscard]] QImage drawn_alone(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                     const QColor &background, QImage::Format format, qreal ratio) const;
+
+    // The least recently drawn go first.
+    mutable QCache<RowKey, QImage> pictures;
+};
+
+// Hashes the cheap parts of the key; equal keys compare their fonts too.
+[[nodiscard]] decltype(qHash(0)) qHash(const CachedRowDelegate::RowKey &key, decltype(qHash(0)) seed = 0) noexcept;
