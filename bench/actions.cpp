@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // Times every user action from the click until idle, beside its floor, with 1, 30 and 100 records.
 #include "actions.h"
 #include "qtcompat.h"

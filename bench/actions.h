@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The user actions: each driven through the widgets and timed beside its floor.
 #pragma once
 

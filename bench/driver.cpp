@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // Finds the window's widgets and drives them with clicks and keys.
 #include "driver.h"
 #include "qtcompat.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The benchmark's entry: reads the options, runs each part and prints the table.
 //
 //   zarvin_bench [--runs R] [--reps K] [--smoke] [--no-callgrind]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // Reads resident memory and the heap of a fresh process before and after 100 records.
 #include "memory.h"
 #include "qtcompat.h"

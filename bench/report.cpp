@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // Prints the table: median, middle half and range of every figure, and its ratio.
 #include "report.h"
 #include "qtcompat.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // What every part of a run is given: its options, and a fresh process of the benchmark.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // Times and counts the start-up of the window and of its floors, cold and warm.
 #include "startup.h"
 #include "qtcompat.h"

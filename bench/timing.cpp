@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // Waits until the toolkit is idle, counting the events it delivers meanwhile.
 #include "timing.h"
 

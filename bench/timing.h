@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The timing loop's ground: an event counter and waiting until the toolkit is idle.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 zarvin developers
 # The Debian package: `cpack -G DEB` in the build folder, after building.
 # Its run-time dependencies are read off the program's libraries by
 # dpkg-shlibdeps (Debian package dpkg-dev). scripts/package-lint checks it

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 zarvin developers
 # The toolkit: Qt 6 (6.2 or later) unless the build is configured with
 # -DZARVIN_QT_MAJOR=5 for Qt 5.15. Targets link the versionless Qt::Core,
 # Qt::Gui, Qt::Widgets and Qt::Test, which both provide.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // Checks LineEditNameValidator against the full-name rule written out as a
 // regular expression, on any text: the validator answers Acceptable exactly
 // for the names the expression matches, never answers Intermediate, and

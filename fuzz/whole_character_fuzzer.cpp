@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // Checks WholeCharacterValidator on any text: it always accepts, it takes out
 // exactly the lone surrogates (halves of characters outside the Basic
 // Multilingual Plane without their other half) and nothing else, and it keeps

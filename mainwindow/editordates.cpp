@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 #include "editordates.h"
 
 QDate birth_date_minimum(QDate today)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 #pragma once
 
 // The program is written against Qt 6.4; it also builds against Qt 5.15

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 zarvin developers
 # Shared by scripts/run and scripts/test: installs the Debian packages that
 # are missing and builds the program. Sourced, not run.
 

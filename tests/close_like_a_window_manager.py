@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 zarvin developers
 """Starts the program on the X server in DISPLAY, waits for its window and
 closes it the way a window manager does, with a WM_DELETE_WINDOW message.
 Passes when the program then ends with exit code 0 and has printed nothing

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // No caption of the window is ever cut off: every label, button and group box
 // that is shown gets at least its minimum size hint, on every page, at the
 // window's default and smallest size, with the default and a larger font.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The record card: what every field of a stored record reads as, contacts
 // shown exactly as typed, and the web and e-mail addresses in them opening
 // outside the program. Runs under a fixed clock on 10 May 2024, the day the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The record editor on a fixed day: the defaults of a new record, the birth
 // date bounds and the experience maximum, the round trip of every field
 // through a stored record, and the disability box. The program runs under a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The form as setupUi builds it, and as the window keeps it: every object with
 // its class, parent, cell and text, the layouts' spacing and margins, the
 // spacers, the properties the form sets, the pages of the stacked widgets and

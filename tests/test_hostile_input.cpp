@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // Odd and hostile text put into the editor's two text fields through every
 // way text gets there: typed key by key, committed by an input method, pasted
 // from the clipboard, inserted and set by code. Whatever a field then holds is

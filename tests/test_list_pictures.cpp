@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The record list looks the same, pixel for pixel, with the window's row
 // delegate, which keeps each row's picture, as with the toolkit's stock
 // delegate: enabled, disabled while a record is edited, with the selected row

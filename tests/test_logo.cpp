@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The start page shows the logo found beside the program (share/zarvin next
 // to its bin folder) or else in the working directory, from wherever the
 // program is started; with no picture it stays blank, noted only among the

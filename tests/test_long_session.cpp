@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // A session that runs past midnight on 31 December. The program runs under a
 // faked clock that the test sets itself, through the timestamp file that
 // FAKETIME_TIMESTAMP_FILE names: the day turns when the test says so, however

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // A long working session, as scripts/memcheck runs it under Valgrind: fill
 // the card index to its 100 records, edit each of them, delete them all, and
 // do it all again.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The rule for a full name: the validator on its own, then the real name
 // field of the window, edited key by key as a person would.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The program's pure rules, each checked against a table without a window:
 // the list row text, the word for years, the age, the editor's date rules and
 // the addresses found in the contacts.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The window under real hands: clicks and mnemonics that follow each other
 // faster than a button's click delay, keys held down, Save with a number or
 // date that is still being typed, and where the keyboard focus goes after each

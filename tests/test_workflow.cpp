@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
 // The record workflow as a person at the window goes through it: creating,
 // saving, cancelling, editing, selecting and deleting records, checked against
 // what the window shows. Runs on a fixed day, so that the new-record default
