@@ -5,6 +5,7 @@
 // one, else the icon built into the program, in every size that the package
 // installs.
 #include "programicon.h"
+#include "qtcompat.h"
 #include "testsupport.h"
 
 #include <QDir>

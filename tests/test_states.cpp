@@ -7,6 +7,7 @@
 
 #include "editorinput.h"
 #include "keypress.h"
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 

@@ -7,8 +7,6 @@
 #include <QTest>
 #include <QWidget>
 
-using namespace Qt::StringLiterals;
-
 // The toolkit's own entry to its shortcut handling, which QTest uses too.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
                                                const QString &text, bool autorep, ushort count);
