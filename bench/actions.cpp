@@ -320,8 +320,8 @@ void count_instructions(Table &table, const Options &options)
     for (const int records : options.sizes) {
         auto process = std::make_unique<QProcess>();
         process->setProgram(valgrind);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(u"%1/%2.log"_s.arg(dumps.path()).arg(records));
         QStringList arguments{u"--tool=callgrind"_s,
                               u"--toggle-collect=*timed_action*"_s,
                               u"--callgrind-out-file=%1/%2.out"_s.arg(dumps.path()).arg(records),
@@ -339,15 +339,17 @@ void count_instructions(Table &table, const Options &options)
         process->start();
         children.push_back(std::move(process));
     }
-    for (const auto &process : children) {
-        if (!process->waitForFinished(1800000) || process->exitCode() != 0) {
-            std::fprintf(stderr, "callgrind of the actions failed\n");
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!children[i]->waitForFinished(1800000) || children[i]->exitCode() != 0) {
+            QFile log(u"%1/%2.log"_s.arg(dumps.path()).arg(options.sizes[i]));
+            std::fprintf(stderr, "callgrind of the actions failed:\n%s",
+                         log.open(QIODevice::ReadOnly) ? log.readAll().constData() : "");
             std::exit(2);
         }
     }
     const QRegularExpression trigger(u"^desc: Trigger: Client Request: (.*)$"_s, QRegularExpression::MultilineOption);
     const QRegularExpression summary(u"^(?:summary|totals): (\\d+)"_s, QRegularExpression::MultilineOption);
-    const QStringList files = QDir(dumps.path()).entryList(QDir::Files);
+    const QStringList files = QDir(dumps.path()).entryList({u"*.out*"_s}, QDir::Files);
     for (const QString &name : files) {
         QFile file(dumps.path() + u'/' + name);
         if (!file.open(QIODevice::ReadOnly))

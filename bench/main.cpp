@@ -3,8 +3,13 @@
 // The benchmark's entry: reads the options, runs each part and prints the table.
 //
 //   zarvin_bench [--runs R] [--reps K] [--smoke] [--no-callgrind]
+//                [--sizes 1,30,100] [--only startup|memory|actions] [--action TEXT]
 //       the whole table; start-up, memory and instruction counts take R
-//       fresh processes each, the actions K samples each
+//       fresh processes each, the actions K samples each; --smoke counts no
+//       instructions of the actions
+//   zarvin_bench --only actions --dump-samples
+//       run under callgrind by the whole table: dumps the instructions of
+//       every sample of the actions
 //   zarvin_bench --startup empty|form|form-start|window
 //       one cold start-up in this process (also what callgrind counts)
 //   zarvin_bench --memory
@@ -137,6 +142,8 @@ int main(int argc, char **argv)
             options.callgrind = false;
         } else {
             std::fprintf(stderr, "usage: zarvin_bench [--runs R] [--reps K] [--smoke] [--no-callgrind]\n"
+                                 "                    [--sizes 1,30,100] [--only startup|memory|actions]\n"
+                                 "                    [--action TEXT]\n"
                                  "       zarvin_bench --startup empty|form|form-start|window\n"
                                  "       zarvin_bench --memory\n");
             return 2;

@@ -15,17 +15,18 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-constexpr double KEPT_SCREENS = 1.25;
+// The pictures take at most this many bytes for each pixel of the list's
+// viewport: with one byte a pixel (see below), four screens of rows, enough
+// for the rows at the top, middle and end of a full list, each enabled and
+// disabled. With fewer, a round of actions over the whole list draws most
+// rows anew.
+constexpr int KEPT_BYTES_PER_PIXEL = 4;
+
+// What a style may draw beyond a row, in logical pixels, and still be seen.
 constexpr int SPILL_MARGIN = 4;
 
-// The colour the list paints under its rows, as the list's viewport fills
-// its background; a row is kept as a picture only over a plain opaque colour,
-// so that the picture holds exactly the pixels the stock delegate leaves
-// there.
 // What the rows are painted on: the list's viewport.
 const QWidget *surface_of(const QStyleOptionViewItem &option)
 {
@@ -34,6 +35,10 @@ const QWidget *surface_of(const QStyleOptionViewItem &option)
     return option.widget;
 }
 
+// The colour the list paints under its rows, as the list's viewport fills
+// its background; a row is kept as a picture only over a plain opaque colour,
+// so that the picture holds exactly the pixels the stock delegate leaves
+// there.
 bool plain_background(const QStyleOptionViewItem &option, QColor *color)
 {
     const QWidget *surface = surface_of(option);
@@ -47,57 +52,50 @@ bool plain_background(const QStyleOptionViewItem &option, QColor *color)
     return true;
 }
 
-} // namespace
-
-QImage CachedRowDelegate::drawn_alone(const QStyleOptionViewItem &option, const QModelIndex &index,
-                                      const QColor &background, QImage::Format format, qreal ratio) const
+// The image being painted on, when it is one of 32 bits a pixel, which the
+// pictures then share the format of, so that whatever the style blends is
+// rounded as it is there.
+const QImage *painted_image(QPainter *painter)
 {
-    // Drawn with a margin around, which must stay plain: what a style draws
-    // beyond the row (a focus frame, say) falls onto the neighbouring rows,
-    // and a picture of the row alone would cut it.
-    const int margin = SPILL_MARGIN;
-    QImage picture((option.rect.size() + QSize(2 * margin, 2 * margin)) * ratio, format);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(background);
-    {
-        QPainter picture_painter(&picture);
-        QStyleOptionViewItem at_origin = option;
-        at_origin.rect.moveTopLeft(QPoint(margin, margin));
-        QStyledItemDelegate::paint(&picture_painter, at_origin, index);
-    }
-    const QRect inside(QPoint(margin, margin) * ratio, option.rect.size() * ratio);
-    QImage probe(1, 1, format);
-    probe.fill(background);
-    const QRgb plain = probe.pixel(0, 0);
-    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    const QPaintDevice *device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    const auto *image = static_cast<const QImage *>(device);
+    return QImage::toPixelFormat(image->format()).bitsPerPixel() == 32 ? image : nullptr;
+}
+
+// A row's pixels as indices into a table of its colours' 32-bit words: a
+// quarter of the memory, and the same words when drawn. Null when the row
+// has more than 256 colours.
+QImage indexed(const QImage &picture)
+{
+    QImage result(picture.size(), QImage::Format_Indexed8);
+    QVector<QRgb> words;
+    quint32 last_word = 0;
+    uchar last_index = 0;
     for (int y = 0; y < picture.height(); ++y) {
+        const auto *in = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
+        uchar *out = result.scanLine(y);
         for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) == plain)
-                continue;
-            if (!inside.contains(x, y))
-                return {};
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+            if (words.isEmpty() || in[x] != last_word) {
+                const auto found = std::find(words.cbegin(), words.cend(), in[x]);
+                if (found == words.cend()) {
+                    if (words.size() == 256)
+                        return {};
+                    words.append(in[x]);
+                }
+                last_word = in[x];
+                last_index = uchar(std::find(words.cbegin(), words.cend(), in[x]) - words.cbegin());
+            }
+            out[x] = last_index;
         }
     }
-    QRect drawn(QPoint(left, top), QPoint(right, bottom));
-    // Only what the delegate drew is kept, at its place in the row: the rest
-    // of the row is the plain colour that the list has painted already. At
-    // whole pixel ratios the part starts on a whole logical pixel.
-    const int step = qRound(ratio) == ratio ? qRound(ratio) : 0;
-    if (drawn.isEmpty() || step == 0) {
-        drawn = inside;
-    } else {
-        drawn.setLeft(inside.left() + (drawn.left() - inside.left()) / step * step);
-        drawn.setTop(inside.top() + (drawn.top() - inside.top()) / step * step);
-    }
-    QImage row = picture.copy(drawn);
-    row.setDevicePixelRatio(ratio);
-    row.setOffset(drawn.topLeft() - inside.topLeft());
-    return row;
+    result.setColorTable(words);
+    result.setOffset(picture.offset());
+    return result;
 }
+
+} // namespace
 
 bool CachedRowDelegate::RowKey::operator==(const RowKey &other) const
 {
@@ -117,6 +115,61 @@ decltype(qHash(0)) qHash(const CachedRowDelegate::RowKey &key, decltype(qHash(0)
 CachedRowDelegate::CachedRowDelegate(QObject *parent) : QStyledItemDelegate(parent)
 {}
 
+QImage CachedRowDelegate::drawn_alone(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                      const QColor &background, QImage::Format format, qreal ratio) const
+{
+    // Drawn with a margin around, which must stay plain: what a style draws
+    // beyond the row falls onto the neighbouring rows, and a picture of the
+    // row alone would cut it.
+    const int margin = SPILL_MARGIN;
+    QImage picture((option.rect.size() + QSize(2 * margin, 2 * margin)) * ratio, format);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(background);
+    {
+        QPainter picture_painter(&picture);
+        QStyleOptionViewItem at_origin = option;
+        at_origin.rect.moveTopLeft(QPoint(margin, margin));
+        QStyledItemDelegate::paint(&picture_painter, at_origin, index);
+    }
+    const QRect inside(QPoint(margin, margin) * ratio, option.rect.size() * ratio);
+    QImage probe(1, 1, format);
+    probe.fill(background);
+    const quint32 plain = *reinterpret_cast<const quint32 *>(probe.constScanLine(0));
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
+        int first = 0;
+        while (first < picture.width() && line[first] == plain)
+            ++first;
+        if (first == picture.width())
+            continue;
+        int last = picture.width() - 1;
+        while (line[last] == plain)
+            --last;
+        if (y < inside.top() || y > inside.bottom() || first < inside.left() || last > inside.right())
+            return {};
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    // Only what the delegate drew is kept, at its place in the row: the rest
+    // of the row is the plain colour that the list has painted already. At
+    // whole pixel ratios the part starts on a whole logical pixel.
+    QRect drawn(QPoint(left, top), QPoint(right, bottom));
+    const int step = qRound(ratio) == ratio ? qRound(ratio) : 0;
+    if (drawn.isEmpty() || step == 0) {
+        drawn = inside;
+    } else {
+        drawn.setLeft(inside.left() + (drawn.left() - inside.left()) / step * step);
+        drawn.setTop(inside.top() + (drawn.top() - inside.top()) / step * step);
+    }
+    QImage row = picture.copy(drawn);
+    row.setOffset(drawn.topLeft() - inside.topLeft());
+    const QImage small = indexed(row);
+    return small.isNull() ? row : small;
+}
+
 void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem row = option;
@@ -124,22 +177,20 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     QColor background;
     const QTransform &transform = painter->deviceTransform();
     // Drawn at whole device pixels only, so that the picture lands on the
-    // pixels it was drawn for.
+    // pixels it was drawn for. The focused row is drawn anew: a style's focus
+    // frame does not land on exactly the same pixels in a picture.
     const bool whole_pixels = transform.type() <= QTransform::TxTranslate &&
                               transform.dx() == std::floor(transform.dx()) &&
                               transform.dy() == std::floor(transform.dy());
-    // The focused row is drawn anew: a style's focus frame does not land on
-    // exactly the same pixels in a picture. The picture has the format of the image being painted on, so that
-    // whatever the style blends is rounded as it is there.
-    const QPaintDevice *target = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
-    if (!target || target->devType() != QInternal::Image || !whole_pixels || !plain_background(row, &background) ||
-        !row.icon.isNull() || !row.rect.isValid() || (row.state & QStyle::State_HasFocus)) {
+    const QImage *target = painted_image(painter);
+    if (!target || !whole_pixels || !plain_background(row, &background) || !row.icon.isNull() || !row.rect.isValid() ||
+        (row.state & QStyle::State_HasFocus)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    const QImage::Format format = static_cast<const QImage *>(target)->format();
+    const QImage::Format format = target->format();
     const qreal ratio = painter->device()->devicePixelRatioF();
-    CachedRowDelegate::RowKey key;
+    RowKey key;
     key.text = row.text;
     key.font = row.font;
     key.size = row.rect.size();
@@ -155,22 +206,40 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     key.format = int(format);
     key.style = row.widget ? row.widget->style() : nullptr;
     key.background = background.rgba();
-    // Pictures for two screens of the list: each visible row, enabled and
-    // disabled.
+
     const QSize screen = surface_of(row)->size() * ratio;
-    pictures.setMaxCost(std::max(int(KEPT_SCREENS * screen.width() * screen.height()), 1));
+    pictures.setMaxCost(std::max(KEPT_BYTES_PER_PIXEL * screen.width() * screen.height(), 1));
     const QImage *kept = pictures.object(key);
     if (!kept) {
         // A null picture says that the style draws this row beyond its
         // bounds; the cache deletes what it cannot hold.
         auto *picture = new QImage(drawn_alone(option, index, background, format, ratio));
-        const int cost = std::max(picture->width() * picture->height(), 1);
-        if (pictures.insert(key, picture, cost))
+        if (pictures.insert(key, picture, std::max(int(picture->sizeInBytes()), 1)))
             kept = picture;
     }
     if (!kept || kept->isNull()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    painter->drawImage(QPointF(row.rect.topLeft()) + QPointF(kept->offset()) / ratio, *kept);
+    const QPointF at = QPointF(row.rect.topLeft()) + QPointF(kept->offset()) / ratio;
+    if (kept->format() != QImage::Format_Indexed8) {
+        QImage picture = *kept;
+        picture.setDevicePixelRatio(ratio);
+        painter->drawImage(at, picture);
+        return;
+    }
+    // Back to the words the row was drawn with, in a buffer kept for that.
+    if (buffer.format() != format || buffer.width() < kept->width() || buffer.height() < kept->height())
+        buffer = QImage(std::max(buffer.width(), kept->width()), std::max(buffer.height(), kept->height()), format);
+    const QVector<QRgb> table = kept->colorTable();
+    const QRgb *words = table.constData();
+    const int width = kept->width();
+    for (int y = 0; y < kept->height(); ++y) {
+        const uchar *in = kept->constScanLine(y);
+        auto *out = reinterpret_cast<quint32 *>(buffer.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = words[in[x]];
+    }
+    buffer.setDevicePixelRatio(ratio);
+    painter->drawImage(at, buffer, QRectF(0, 0, kept->width(), kept->height()));
 }

@@ -48,13 +48,15 @@ public:
     };
 
 private:
-    // The row drawn by the stock delegate onto the plain background, or a
-    // null image if the style draws beyond the row.
+    // The row drawn by the stock delegate onto the plain background, cut to
+    // what it drew (its offset says where in the row), or a null image if
+    // the style draws beyond the row.
     [[nodiscard]] QImage drawn_alone(const QStyleOptionViewItem &option, const QModelIndex &index,
                                      const QColor &background, QImage::Format format, qreal ratio) const;
 
     // The least recently drawn go first.
     mutable QCache<RowKey, QImage> pictures;
+    mutable QImage buffer;
 };
 
 // Hashes the cheap parts of the key; equal keys compare their fonts too.

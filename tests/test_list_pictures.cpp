@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
@@ -55,6 +56,18 @@ QString first_difference(const QImage &window_way, const QImage &stock_way)
     return {};
 }
 
+// Enters one record for each name through the editor, as a person does.
+void enter_records(QWidget *window, const QStringList &names)
+{
+    auto *create = child<QPushButton>(window, u"pushButton_new_record"_s);
+    auto *save = child<QPushButton>(window, u"pushButton_save_record"_s);
+    for (const QString &name : names) {
+        click(create);
+        zarvin_test::retype(child<QWidget>(window, u"lineEdit_name"_s), name);
+        click(save);
+    }
+}
+
 } // namespace
 
 class TestListPictures : public QObject
@@ -74,15 +87,9 @@ private slots:
         window = std::make_unique<zarvinMainWindow>();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        auto *create = child<QPushButton>(window.get(), u"pushButton_new_record"_s);
-        auto *save = child<QPushButton>(window.get(), u"pushButton_save_record"_s);
         const QStringList names{u"Иванов Иван"_s, u"Петров Петр"_s, u"Сидоров Сергей"_s, LONG_NAME,
                                 u"Кузнецов Андрей"_s};
-        for (const QString &name : names) {
-            click(create);
-            zarvin_test::retype(child<QWidget>(window.get(), u"lineEdit_name"_s), name);
-            click(save);
-        }
+        enter_records(window.get(), names);
         QCOMPARE(window_list()->count(), int(names.size()));
     }
 
@@ -192,14 +199,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
-        auto *create = child<QPushButton>(&window, u"pushButton_new_record"_s);
         auto *save = child<QPushButton>(&window, u"pushButton_save_record"_s);
         auto *edit = child<QPushButton>(&window, u"pushButton_edit_record"_s);
-        for (const QString &name : {u"Иванов Иван"_s, u"Петров Петр"_s}) {
-            click(create);
-            zarvin_test::retype(child<QWidget>(&window, u"lineEdit_name"_s), name);
-            click(save);
-        }
+        enter_records(&window, {u"Иванов Иван"_s, u"Петров Петр"_s});
         QAbstractItemDelegate *window_delegate = list->itemDelegate();
         QStyledItemDelegate stock;
         const auto compare_with_stock = [&] {
