@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
 #include "zarvinmainwindow.h"
+
 #include "qtcompat.h"
 
 #include "cachedrowdelegate.h"
@@ -66,8 +67,8 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // Names are plain text, whatever they hold.
     ui.info_label_fio->setTextFormat(Qt::PlainText);
 
-    mnemonic_keys = new MnemonicKeys(this, {ui.pushButton_new_record, ui.pushButton_edit_record,
-                                            ui.pushButton_delete_record, ui.pushButton_save_record});
+    new MnemonicKeys(this, {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record,
+                            ui.pushButton_save_record});
     // A click on Save leaves the focus, and with it an unfinished number or
     // date, in its field: the field would otherwise put its last valid value
     // back the moment it loses the focus, and that value would be saved

@@ -11,7 +11,6 @@
 
 #include <array>
 
-class MnemonicKeys;
 class QAbstractButton;
 class QDate;
 class QListWidgetItem;
@@ -92,5 +91,4 @@ private:
     PersonRecord records[RECORD_CAPACITY];
     WholeCharacterValidator contacts_validator;
     State state = State::Empty;
-    MnemonicKeys *mnemonic_keys;
 };
