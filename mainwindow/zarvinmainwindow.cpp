@@ -453,10 +453,15 @@ void zarvinMainWindow::store_editor()
 void zarvinMainWindow::show_record()
 {
     const PersonRecord &r = records[current];
+    const QDate today = QDate::currentDate();
+    if (card_day == today && card_record == r)
+        return;
+    card_record = r;
+    card_day = today;
 
     ui.info_label_fio->setText(r.fio);
     ui.info_label_birthday->setText(r.birthday.toString(BIRTHDAY_PATTERN));
-    ui.info_label_old->setText(QString::number(age_in_years(r.birthday, QDate::currentDate()), 10));
+    ui.info_label_old->setText(QString::number(age_in_years(r.birthday, today), 10));
     ui.info_label_sex->setText(button_with_caption(sex_buttons(), r.sex)->text());
     ui.info_label_profession->setText(button_with_caption(profession_buttons(), r.profession)->text());
     ui.info_label_education->setText(button_with_caption(education_buttons(), r.education)->text());

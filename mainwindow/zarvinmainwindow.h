@@ -91,4 +91,8 @@ private:
     PersonRecord records[RECORD_CAPACITY];
     WholeCharacterValidator contacts_validator;
     State state = State::Empty;
+    // What the card shows, and on which day its age was worked out: showing
+    // the same again (after a cancel) changes nothing on it.
+    PersonRecord card_record;
+    QDate card_day;
 };

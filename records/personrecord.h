@@ -19,6 +19,17 @@ struct PersonRecord
     int disablement = 0;
     QString contacts;
     int salary = 0;
+
+    friend bool operator==(const PersonRecord &a, const PersonRecord &b)
+    {
+        return a.fio == b.fio && a.birthday == b.birthday && a.sex == b.sex && a.education == b.education &&
+               a.profession == b.profession && a.experience == b.experience && a.disablement == b.disablement &&
+               a.contacts == b.contacts && a.salary == b.salary;
+    }
+    friend bool operator!=(const PersonRecord &a, const PersonRecord &b)
+    {
+        return !(a == b);
+    }
 };
 
 // The number of record slots the main window holds.

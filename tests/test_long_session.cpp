@@ -11,6 +11,7 @@
 
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -70,6 +71,26 @@ private slots:
         QTest::mouseClick(child<QPushButton>(&window, u"pushButton_edit_record"_s), Qt::LeftButton);
         QCOMPARE(birthday->date(), QDate(1990, 6, 16));
         QCOMPARE(experience->value(), 2025 - 1990 - 12);
+    }
+
+    // The card works the age out again when the day has turned, even for a
+    // record it already shows.
+    void theCardShowsTheNewAgeOnTheBirthdayAfterMidnight()
+    {
+        QVERIFY(set_clock("2024-12-31 23:59:58"));
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        child<QDateEdit>(&window, u"dateEdit_birthday"_s)->setDate(QDate(1990, 1, 1));
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+        auto *age = child<QLabel>(&window, u"info_label_old"_s);
+        QCOMPARE(age->text(), u"34"_s);
+
+        QVERIFY(set_clock("2025-01-01 00:00:01"));
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_edit_record"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_cancel_record"_s), Qt::LeftButton);
+        QCOMPARE(age->text(), u"35"_s);
     }
 };
 
