@@ -74,6 +74,11 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // back the moment it loses the focus, and that value would be saved
     // unseen.
     ui.pushButton_save_record->setFocusPolicy(Qt::TabFocus);
+    // The record buttons leave the focus where it is when clicked, in the
+    // list, which is where the keyboard goes on after them anyway; taking it
+    // away and back repainted the whole list twice.
+    for (QPushButton *button : {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record})
+        button->setFocusPolicy(Qt::TabFocus);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), ui.pushButton_cancel_record);
     escape->setAutoRepeat(false);
     QObject::connect(escape, &QShortcut::activated, ui.pushButton_cancel_record, &QAbstractButton::click);
