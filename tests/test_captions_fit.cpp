@@ -3,6 +3,7 @@
 // No caption of the window is ever cut off: every label, button and group box
 // that is shown gets at least its minimum size hint, on every page, at the
 // window's default and smallest size, with the default and a larger font.
+#include "editorinput.h"
 #include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -180,10 +182,13 @@ private slots:
             break;
         case Page::CREATING:
             click(&window, u"pushButton_new_record"_s);
+            // The longest word for years.
+            zarvin_test::retype_number(child<QSpinBox>(&window, u"spinBox_experience"_s), 22);
             break;
         case Page::EDITING:
             save_long_record(&window);
             click(&window, u"pushButton_edit_record"_s);
+            zarvin_test::retype_number(child<QSpinBox>(&window, u"spinBox_experience"_s), 22);
             break;
         case Page::CARD:
             save_long_record(&window);
@@ -203,9 +208,9 @@ private slots:
         int checked = 0;
         const QList<QWidget *> widgets = window.findChildren<QWidget *>();
         for (const QWidget *widget : widgets) {
-            const bool caption = qobject_cast<const QLabel *>(widget) ||
-                                 qobject_cast<const QAbstractButton *>(widget) ||
-                                 qobject_cast<const QGroupBox *>(widget);
+            const bool caption =
+                qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget) ||
+                qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QGroupBox *>(widget);
             if (!caption || !widget->isVisible())
                 continue;
             const QSize needed = widget->minimumSizeHint();
