@@ -81,12 +81,15 @@ private:
             qApp->installEventFilter(this);
         }
         int last_key = 0;
+        int repeats = 0;
 
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::ShortcutOverride)
+            if (event->type() == QEvent::ShortcutOverride) {
                 last_key = static_cast<QKeyEvent *>(event)->key();
+                repeats += static_cast<QKeyEvent *>(event)->isAutoRepeat() ? 1 : 0;
+            }
             return QObject::eventFilter(watched, event);
         }
     };
@@ -283,6 +286,30 @@ private slots:
             QCOMPARE(list->count(), 0);
         }
         QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
+    }
+
+    // A mnemonic held down, with the X server repeating the key, acts once.
+    void aHeldMnemonicDeletesOneRecord()
+    {
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window.winId())}));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+        }
+        auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
+        QCOMPARE(list->count(), 3);
+        list->setFocus();
+
+        KeyCodeRecorder recorder;
+        QVERIFY(xdotool({u"keydown"_s, u"alt+e"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.repeats >= 10, 10000);
+        QVERIFY(xdotool({u"keyup"_s, u"alt+e"_s}));
+        QTest::qWait(300);
+        QCOMPARE(list->count(), 2);
     }
 };
 
