@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -18,12 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Paints the picture in place of the label's own (empty) contents. The
-// picture is scaled once for each size the label takes, not at every paint.
+// Paints the picture in place of the label's own (empty) contents. The file
+// is read for each size the label takes, not at every paint, and only as
+// finely as that size needs: a JPEG file can be decoded at a half, a quarter
+// or an eighth of its size for a fraction of the work, and the picture is
+// then scaled once from the smallest such size that still holds every pixel
+// painted.
 class FittedPicture : public QObject
 {
 public:
-    FittedPicture(QLabel *label, const QPixmap &picture) : QObject(label), label(label), picture(picture)
+    FittedPicture(QLabel *label, const QString &file, QSize size)
+        : QObject(label), label(label), file(file), picture_size(size)
     {
         label->installEventFilter(this);
     }
@@ -41,13 +47,17 @@ private:
     void paint()
     {
         const QRect room = label->contentsRect();
-        const QSize size = picture.size().scaled(room.size(), Qt::KeepAspectRatio);
+        const QSize size = picture_size.scaled(room.size(), Qt::KeepAspectRatio);
         if (size.isEmpty())
             return;
         const qreal ratio = label->devicePixelRatioF();
         const QSize pixels = (QSizeF(size) * ratio).toSize();
         if (scaled.size() != pixels || scaled.devicePixelRatio() != ratio) {
-            scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage image = read(pixels);
+            // A file gone since the program started leaves the page blank.
+            if (image.isNull())
+                return;
+            scaled = QPixmap::fromImage(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             scaled.setDevicePixelRatio(ratio);
         }
         const QPoint corner(room.x() + (room.width() - size.width()) / 2,
@@ -55,8 +65,23 @@ private:
         QPainter(label).drawPixmap(corner, scaled);
     }
 
+    // The picture at its own size divided by the largest of 1, 2, 4 and 8
+    // that leaves it at least `pixels` large.
+    [[nodiscard]] QImage read(QSize pixels) const
+    {
+        int divisor = 1;
+        while (divisor < 8 && picture_size.width() / (divisor * 2) >= pixels.width() &&
+               picture_size.height() / (divisor * 2) >= pixels.height())
+            divisor *= 2;
+        QImageReader reader(file);
+        if (divisor > 1)
+            reader.setScaledSize(picture_size / divisor);
+        return reader.read();
+    }
+
     QLabel *label;
-    QPixmap picture;
+    QString file;
+    QSize picture_size;
     QPixmap scaled;
 };
 
@@ -79,7 +104,11 @@ QString find_logo_file()
     return {};
 }
 
-void show_fitted_picture(QLabel *label, const QPixmap &picture)
+bool show_fitted_picture(QLabel *label, const QString &file)
 {
-    new FittedPicture(label, picture);
+    const QSize size = QImageReader(file).size();
+    if (!size.isValid())
+        return false;
+    new FittedPicture(label, file, size);
+    return true;
 }

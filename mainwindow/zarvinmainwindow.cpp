@@ -265,9 +265,8 @@ void zarvinMainWindow::show_logo()
     // the start page stays blank.
     ui.label_start->clear();
     const QString file = find_logo_file();
-    const QPixmap logo = file.isEmpty() ? QPixmap() : QPixmap(file);
-    if (!logo.isNull())
-        show_fitted_picture(ui.label_start, logo);
+    if (!file.isEmpty())
+        show_fitted_picture(ui.label_start, file);
 }
 
 void zarvinMainWindow::show_item_changed()
