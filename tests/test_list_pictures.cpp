@@ -7,6 +7,7 @@
 // device pixel ratios 1 and 2, and again after the state changes back.
 #include "editorinput.h"
 #include "qtcompat.h"
+#include "shownwindow.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
@@ -84,9 +85,8 @@ class TestListPictures : public QObject
 private slots:
     void initTestCase()
     {
-        window = std::make_unique<zarvinMainWindow>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window = zarvin_test::shown_window();
+        QVERIFY(window);
         const QStringList names{u"Иванов Иван"_s, u"Петров Петр"_s, u"Сидоров Сергей"_s, LONG_NAME,
                                 u"Кузнецов Андрей"_s};
         enter_records(window.get(), names);
@@ -195,9 +195,9 @@ private slots:
     // changes back, and when its text changes.
     void theListLooksAsWithTheStockDelegateAfterChanges()
     {
-        zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto opened = zarvin_test::shown_window();
+        QVERIFY(opened);
+        zarvinMainWindow &window = *opened;
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
         auto *save = child<QPushButton>(&window, u"pushButton_save_record"_s);
         auto *edit = child<QPushButton>(&window, u"pushButton_edit_record"_s);
