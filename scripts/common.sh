@@ -56,9 +56,12 @@ install_missing() {
         sudo=(sudo)
     fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
+    # Another install running at the same time (a second script, the
+    # system's own updates) holds apt's locks; wait for it rather than fail.
+    local wait=(-o DPkg::Lock::Timeout=1200 -o Acquire::Retries=3)
+    "${sudo[@]}" apt-get "${wait[@]}" update -q
     # Through env: sudo would drop the variable.
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y -q --no-install-recommends "${missing[@]}"
 }
 
 # build DIR [CMAKE OPTION...]: configures DIR (once) and builds everything in it,
