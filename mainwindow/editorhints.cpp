@@ -14,11 +14,14 @@ constexpr int REFUSAL_SHOWN_MS = 5000;
 
 } // namespace
 
+void explain_at(QWidget *widget, const QString &why)
+{
+    QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), why, widget, QRect(), REFUSAL_SHOWN_MS);
+}
+
 void explain_refusals(QLineEdit *field, const QString &why)
 {
-    QObject::connect(field, &QLineEdit::inputRejected, field, [field, why] {
-        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), why, field, QRect(), REFUSAL_SHOWN_MS);
-    });
+    QObject::connect(field, &QLineEdit::inputRejected, field, [field, why] { explain_at(field, why); });
 }
 
 void follow_years_word(QSpinBox *years)

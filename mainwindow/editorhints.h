@@ -5,6 +5,11 @@
 class QLineEdit;
 class QSpinBox;
 class QString;
+class QWidget;
+
+// Shows `why` under `widget` for a few seconds as a tooltip: the one way the
+// window explains a key or click it refused. Nothing else changes.
+void explain_at(QWidget *widget, const QString &why);
 
 // Each time `field` refuses what the user typed, pasted or dropped, shows
 // `why` beside it for a few seconds as a tooltip. The field's text, cursor
