@@ -9,7 +9,9 @@
 #include "editorhints.h"
 #include "fittocontent.h"
 #include "logo.h"
-#include "mnemonickeys.h"
+#include "buttonkeys.h"
+#include "listselection.h"
+#include "textdrops.h"
 #include "recordcard.h"
 
 #include <QDate>
@@ -32,6 +34,10 @@ const QString NO_EXPERIENCE = u"Отсутствует"_s;
 const QString CAPACITY_TOOLTIP = u"Картотека вмещает не более %1 записей"_s;
 const QString CONTACTS_LIMIT_TOOLTIP = u"Поле вмещает не более %1 знаков"_s;
 const QString BIRTHDAY_PATTERN = u"(dd.MM.yyyy)"_s;
+const QString UNFINISHED_DATE_HINT = u"Введите дату рождения полностью: день, месяц и год, от %1 до %2."_s;
+const QString UNFINISHED_EXPERIENCE_HINT = u"Введите стаж целым числом лет, от %1 до %2."_s;
+const QString UNFINISHED_SALARY_HINT = u"Введите зарплату числом рублей, от %1 до %2."_s;
+const QString DATE_HINT_PATTERN = u"dd.MM.yyyy"_s;
 
 constexpr int CONTACTS_MAX_LENGTH = 100;
 constexpr int DEFAULT_SALARY = 10000;
@@ -59,16 +65,20 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // for them when they are.
     fit_tree_to_content(this);
 
-    ui.pushButton_delete_record->setVisible(false);
-    ui.pushButton_edit_record->setVisible(false);
-    ui.stackedWidget_info->setCurrentIndex(START_PAGE);
     ui.lineEdit_contacts->setMaxLength(CONTACTS_MAX_LENGTH);
     ui.lineEdit_contacts->setValidator(&contacts_validator);
     // Names are plain text, whatever they hold.
     ui.info_label_fio->setTextFormat(Qt::PlainText);
 
-    new MnemonicKeys(this, {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record,
-                            ui.pushButton_save_record});
+    new ButtonKeys(this, {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record,
+                          ui.pushButton_save_record, ui.pushButton_cancel_record});
+    keep_current_row_selected(ui.listWidget_main);
+    take_text_whole(ui.lineEdit_name, TextEnds::Trimmed);
+    take_text_whole(ui.lineEdit_contacts, TextEnds::AsTheyAre);
+    // The tool bar holds nothing: a grip on it would only tear it off into an
+    // empty window of its own, which takes the keyboard away.
+    ui.mainToolBar->setMovable(false);
+    ui.mainToolBar->setFloatable(false);
     // A click on Save leaves the focus, and with it an unfinished number or
     // date, in its field: the field would otherwise put its last valid value
     // back the moment it loses the focus, and that value would be saved
@@ -98,6 +108,8 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     connect(ui.checkBox_disablement, SIGNAL(clicked()), this, SLOT(on_checBox_disablement()));
     connect(ui.listWidget_main, SIGNAL(currentItemChanged(QListWidgetItem *, QListWidgetItem *)), this,
             SLOT(on_item_changed(QListWidgetItem *, QListWidgetItem *)));
+
+    enter_state(State::Empty);
 }
 
 zarvinMainWindow::~zarvinMainWindow() = default;
@@ -123,8 +135,9 @@ void zarvinMainWindow::on_save()
 {
     if (!editor_open() || current < 0 || current > count || current >= RECORD_CAPACITY)
         return;
-    if (QWidget *unfinished = first_unfinished_field()) {
+    if (QAbstractSpinBox *unfinished = first_unfinished_field()) {
         unfinished->setFocus(Qt::OtherFocusReason);
+        explain_at(unfinished, unfinished_field_hint(unfinished));
         return;
     }
     store_editor();
@@ -245,7 +258,7 @@ bool zarvinMainWindow::editor_open() const
 // The first field, in the form's order, whose text is not a whole valid value
 // (emptied, out of range, half typed). Such a field still holds its last valid
 // value, which the user no longer sees.
-QWidget *zarvinMainWindow::first_unfinished_field() const
+QAbstractSpinBox *zarvinMainWindow::first_unfinished_field() const
 {
     for (QAbstractSpinBox *field :
          {static_cast<QAbstractSpinBox *>(ui.dateEdit_birthday), static_cast<QAbstractSpinBox *>(ui.spinBox_experience),
@@ -254,6 +267,17 @@ QWidget *zarvinMainWindow::first_unfinished_field() const
             return field;
     }
     return nullptr;
+}
+
+// What an unfinished field needs before the record can be saved.
+QString zarvinMainWindow::unfinished_field_hint(const QAbstractSpinBox *field) const
+{
+    if (field == ui.dateEdit_birthday)
+        return UNFINISHED_DATE_HINT.arg(ui.dateEdit_birthday->minimumDate().toString(DATE_HINT_PATTERN),
+                                        ui.dateEdit_birthday->maximumDate().toString(DATE_HINT_PATTERN));
+    if (field == ui.spinBox_experience)
+        return UNFINISHED_EXPERIENCE_HINT.arg(ui.spinBox_experience->minimum()).arg(ui.spinBox_experience->maximum());
+    return UNFINISHED_SALARY_HINT.arg(ui.spinBox_salary->minimum()).arg(ui.spinBox_salary->maximum());
 }
 
 void zarvinMainWindow::show_logo()

@@ -12,6 +12,7 @@
 #include <array>
 
 class QAbstractButton;
+class QAbstractSpinBox;
 class QDate;
 class QListWidgetItem;
 
@@ -67,7 +68,8 @@ private:
 
     void enter_state(State next);
     [[nodiscard]] bool editor_open() const;
-    [[nodiscard]] QWidget *first_unfinished_field() const;
+    [[nodiscard]] QAbstractSpinBox *first_unfinished_field() const;
+    [[nodiscard]] QString unfinished_field_hint(const QAbstractSpinBox *field) const;
     void reset_editor();
     void load_editor();
     void store_editor();

@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QMargins>
 #include <QMetaType>
+#include <QPointF>
 #include <QRegularExpressionMatch>
 #include <QString>
 #include <QtGlobal>
@@ -62,6 +63,17 @@ namespace qtcompat {
     return match.hasCaptured(group);
 #else
     return match.capturedStart(group) != -1;
+#endif
+}
+
+// Where a drop or mouse event happened, in the receiver's coordinates:
+// position() in Qt 6, posF() in Qt 5.
+template<typename Event> [[nodiscard]] QPointF event_position(const Event &event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event.position();
+#else
+    return event.posF();
 #endif
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
-// The window under real hands: clicks and mnemonics that follow each other
-// faster than a button's click delay, keys held down, Save with a number or
+// The window under real hands: clicks and keys that follow each other with no
+// pause between, keys held down, Save with a number or
 // date that is still being typed, and where the keyboard focus goes after each
 // action. Runs on a fixed day, so that the editor's dates are known.
 
@@ -29,8 +29,7 @@ namespace {
 
 enum class Start { Browsing, Creating, Editing };
 
-// One thing a person does: a mnemonic, which clicks its button a moment
-// later, or a mouse click, which acts at once.
+// One thing a person does: a mnemonic or a mouse click. Each acts at once.
 enum class Gesture { AltC, AltR, AltU, ClickNew, ClickEdit, ClickDelete, ClickSave, ClickCancel };
 
 enum class Outcome { Browsing, Creating, Editing };
@@ -108,7 +107,7 @@ public:
         return result;
     }
 
-    // Lets every click that a mnemonic has started arrive.
+    // Lets any click still on its way arrive (none should be).
     [[nodiscard]] bool settled() const
     {
         return QTest::qWaitFor(
@@ -175,6 +174,13 @@ void act(Desk &desk, Gesture gesture)
     }
 }
 
+Key plain_key(Qt::Key code)
+{
+    Key key;
+    key.key = code;
+    return key;
+}
+
 const QStringList TWO{u"Андреев"_s, u"Борисов"_s};
 const QStringList ONLY_SECOND{u"Борисов"_s};
 
@@ -189,7 +195,7 @@ class StatesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void aSecondActionInsideTheClickDelayFindsOneConsistentState_data()
+    void aMnemonicAndAClickActInTheOrderGiven_data()
     {
         QTest::addColumn<Start>("start");
         QTest::addColumn<Gesture>("first");
@@ -202,23 +208,24 @@ private slots:
         const QStringList with_new{u"Андреев"_s, u"Борисов"_s, u"Ведров"_s};
         QTest::newRow("Alt+Р, then Alt+У: the record being edited stays")
             << Start::Browsing << Gesture::AltR << Gesture::AltU << Outcome::Editing << TWO << QString();
-        QTest::newRow("Alt+У, then a click on edit: the record being edited stays")
-            << Start::Browsing << Gesture::AltU << Gesture::ClickEdit << Outcome::Editing << TWO << QString();
-        QTest::newRow("Alt+Р, then a click on delete: the next record is edited")
-            << Start::Browsing << Gesture::AltR << Gesture::ClickDelete << Outcome::Editing << ONLY_SECOND << QString();
+        QTest::newRow("Alt+У, then a click on edit: deleted, then the next record is edited")
+            << Start::Browsing << Gesture::AltU << Gesture::ClickEdit << Outcome::Editing << ONLY_SECOND << QString();
+        QTest::newRow("Alt+Р, then a click on delete: the record being edited stays")
+            << Start::Browsing << Gesture::AltR << Gesture::ClickDelete << Outcome::Editing << TWO << QString();
         QTest::newRow("Alt+С, then Alt+У: creating, nothing deleted")
             << Start::Browsing << Gesture::AltC << Gesture::AltU << Outcome::Creating << TWO << QString();
-        QTest::newRow("Alt+С, then a click on delete: deleted, then creating")
-            << Start::Browsing << Gesture::AltC << Gesture::ClickDelete << Outcome::Creating << ONLY_SECOND
-            << QString();
+        QTest::newRow("Alt+С, then a click on delete: creating, nothing deleted")
+            << Start::Browsing << Gesture::AltC << Gesture::ClickDelete << Outcome::Creating << TWO << QString();
         QTest::newRow("Alt+У, then Alt+С: deleted, then creating")
             << Start::Browsing << Gesture::AltU << Gesture::AltC << Outcome::Creating << ONLY_SECOND << QString();
-        QTest::newRow("Alt+У, then a click on create: creating, nothing deleted")
-            << Start::Browsing << Gesture::AltU << Gesture::ClickNew << Outcome::Creating << TWO << QString();
-        QTest::newRow("new record: Alt+С, then a click on cancel stores nothing")
-            << Start::Creating << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << TWO << u"Андреев"_s;
-        QTest::newRow("edit: Alt+С, then a click on cancel keeps the record")
-            << Start::Editing << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << TWO << u"Андреев"_s;
+        QTest::newRow("Alt+У, then a click on create: deleted, then creating")
+            << Start::Browsing << Gesture::AltU << Gesture::ClickNew << Outcome::Creating << ONLY_SECOND << QString();
+        QTest::newRow("new record: Alt+С, then a click on cancel: stored, the cancel finds no editor")
+            << Start::Creating << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << with_new
+            << u"Ведров"_s;
+        QTest::newRow("edit: Alt+С, then a click on cancel: stored, the cancel finds no editor")
+            << Start::Editing << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing
+            << QStringList{u"Ведров"_s, u"Борисов"_s} << u"Ведров"_s;
         QTest::newRow("new record: Alt+С, then a click on save stores it once")
             << Start::Creating << Gesture::AltC << Gesture::ClickSave << Outcome::Browsing << with_new << u"Ведров"_s;
         QTest::newRow("edit: Alt+С, then a click on save stores it once")
@@ -226,7 +233,7 @@ private slots:
             << QStringList{u"Ведров"_s, u"Борисов"_s} << u"Ведров"_s;
     }
 
-    void aSecondActionInsideTheClickDelayFindsOneConsistentState()
+    void aMnemonicAndAClickActInTheOrderGiven()
     {
         QFETCH(Start, start);
         QFETCH(Gesture, first);
@@ -272,6 +279,89 @@ private slots:
         desk.click(SAVE_BUTTON);
         desk.verify_consistent();
         QCOMPARE(desk.names(), rows + QStringList{u"Гусев"_s});
+    }
+
+    // Keys as the window system delivers them, one right after the other,
+    // with no wait between: each acts when it goes down, on the state the
+    // one before it left. Starts with three records and the second one on the
+    // card; in the editor, the name field holds «Ведров».
+    void keysActInTheOrderPressed_data()
+    {
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("focus");
+
+        const QStringList three{u"Андреев"_s, u"Борисов"_s, u"Ведров"_s};
+        const QString list = u"listWidget_main"_s;
+        const QString name = u"lineEdit_name"_s;
+        QTest::newRow("new record: Alt+С, then Escape stores it")
+            << Start::Creating << QStringList{u"Alt+С"_s, u"Escape"_s} << three + QStringList{u"Ведров"_s}
+            << u"Ведров"_s << list;
+        QTest::newRow("edit: Alt+С, then Escape stores it")
+            << Start::Editing << QStringList{u"Alt+С"_s, u"Escape"_s}
+            << QStringList{u"Андреев"_s, u"Ведров"_s, u"Ведров"_s} << u"Ведров"_s << list;
+        QTest::newRow("Alt+У, then Up deletes the record shown and moves up from the next")
+            << Start::Browsing << QStringList{u"Alt+У"_s, u"Up"_s} << QStringList{u"Андреев"_s, u"Ведров"_s}
+            << u"Андреев"_s << list;
+        QTest::newRow("Alt+Р, then Down edits the record shown")
+            << Start::Browsing << QStringList{u"Alt+Р"_s, u"Down"_s} << three << u"editor: Борисов"_s << name;
+        QTest::newRow("Alt+С, then typing at once types into the name field")
+            << Start::Browsing << QStringList{u"Alt+С"_s, u"type: Гусев"_s} << three << u"editor: Гусев"_s << name;
+        QTest::newRow("Alt+Р, then typing at once replaces the name")
+            << Start::Browsing << QStringList{u"Alt+Р"_s, u"type: Гусев"_s} << three << u"editor: Гусев"_s << name;
+        QTest::newRow("two presses of Alt+У delete two records")
+            << Start::Browsing << QStringList{u"Alt+У"_s, u"Alt+У"_s} << QStringList{u"Андреев"_s} << u"Андреев"_s
+            << list;
+        QTest::newRow("new record: Alt+С twice stores it and opens the next one")
+            << Start::Creating << QStringList{u"Alt+С"_s, u"Alt+С"_s} << three + QStringList{u"Ведров"_s}
+            << u"editor: Не Указано"_s << name;
+        QTest::newRow("edit: Alt+С, then Alt+У stores it and deletes it")
+            << Start::Editing << QStringList{u"Alt+С"_s, u"Alt+У"_s} << QStringList{u"Андреев"_s, u"Ведров"_s}
+            << u"Ведров"_s << list;
+        QTest::newRow("Escape, then Alt+Р edits the record shown again")
+            << Start::Editing << QStringList{u"Escape"_s, u"Alt+Р"_s} << three << u"editor: Борисов"_s << name;
+    }
+
+    void keysActInTheOrderPressed()
+    {
+        QFETCH(Start, start);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, shown);
+        QFETCH(QString, focus);
+
+        Desk desk({u"Андреев"_s, u"Борисов"_s, u"Ведров"_s});
+        desk.list()->setCurrentRow(1);
+        if (start != Start::Browsing) {
+            desk.click(start == Start::Creating ? NEW_BUTTON : EDIT_BUTTON);
+            zarvin_test::retype(desk.name_field(), u"Ведров"_s);
+        }
+
+        for (const QString &key : keys) {
+            if (key.startsWith(u"type: "_s))
+                zarvin_test::type_text(&desk.window, key.mid(6));
+            else if (key == u"Escape"_s || key == u"Up"_s || key == u"Down"_s)
+                desk.press(plain_key(key == u"Escape"_s ? Qt::Key_Escape : key == u"Up"_s ? Qt::Key_Up : Qt::Key_Down));
+            else
+                desk.press(russian_alt(key.back()));
+        }
+        // What happened, happened while the keys went down.
+        QCOMPARE(desk.names(), rows);
+        QCOMPARE(desk.focus(), focus);
+        if (shown.startsWith(u"editor: "_s)) {
+            QCOMPARE(desk.info_page(), EDITOR_PAGE);
+            QCOMPARE(desk.name_field()->text(), shown.mid(8));
+        } else {
+            QCOMPARE(desk.info_page(), CARD_PAGE);
+            QCOMPARE(desk.card_name(), shown);
+        }
+        // Nothing is left to act later.
+        QVERIFY(desk.settled());
+        QTest::qWait(200);
+        QCOMPARE(desk.names(), rows);
+        desk.verify_consistent();
     }
 
     void aHeldMnemonicActsOnce_data()
