@@ -94,8 +94,7 @@ private:
         const bool substitute = data->hasText() && fitted != data->text();
         if (substitute)
             trimmed.setText(fitted);
-        QDropEvent delivered(qtcompat::event_position(*event), event->possibleActions(),
-                             substitute ? &trimmed : data,
+        QDropEvent delivered(qtcompat::event_position(*event), event->possibleActions(), substitute ? &trimmed : data,
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
                              event->buttons(), event->modifiers());
 #else

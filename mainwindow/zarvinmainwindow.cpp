@@ -4,15 +4,15 @@
 
 #include "qtcompat.h"
 
+#include "buttonkeys.h"
 #include "cachedrowdelegate.h"
 #include "editordates.h"
 #include "editorhints.h"
 #include "fittocontent.h"
-#include "logo.h"
-#include "buttonkeys.h"
 #include "listselection.h"
-#include "textdrops.h"
+#include "logo.h"
 #include "recordcard.h"
+#include "textdrops.h"
 
 #include <QDate>
 #include <QEvent>

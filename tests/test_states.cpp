@@ -221,8 +221,7 @@ private slots:
         QTest::newRow("Alt+У, then a click on create: deleted, then creating")
             << Start::Browsing << Gesture::AltU << Gesture::ClickNew << Outcome::Creating << ONLY_SECOND << QString();
         QTest::newRow("new record: Alt+С, then a click on cancel: stored, the cancel finds no editor")
-            << Start::Creating << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << with_new
-            << u"Ведров"_s;
+            << Start::Creating << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << with_new << u"Ведров"_s;
         QTest::newRow("edit: Alt+С, then a click on cancel: stored, the cancel finds no editor")
             << Start::Editing << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing
             << QStringList{u"Ведров"_s, u"Борисов"_s} << u"Ведров"_s;
