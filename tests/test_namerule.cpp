@@ -11,7 +11,9 @@
 #include "zarvinmainwindow.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTestEventList>
@@ -261,6 +263,68 @@ private slots:
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(name->text(), after);
         QCOMPARE(rejected.count(), after == before ? 1 : 0);
+    }
+
+    // Text dropped from another program or pasted: a drop the rule refuses is
+    // reported to its source as refused, so that a source that moves text
+    // keeps it; the spaces and line break around a copied name are left out,
+    // and words stay apart.
+    void aDropOrPasteIsTakenWithoutTheSpacesAroundIt_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("drop refused by the rule") << QString() << 0 << true << u"1x"_s << QString();
+        QTest::newRow("drop of a name") << QString() << 0 << true << u"Иванов"_s << u"Иванов"_s;
+        QTest::newRow("drop of a name with a space and a line break")
+            << QString() << 0 << true << u" Иванов\n"_s << u"Иванов"_s;
+        QTest::newRow("drop after a word keeps the words apart")
+            << u"Иванов"_s << 6 << true << u" Иван\r\n"_s << u"Иванов Иван"_s;
+        QTest::newRow("drop of a small word after a word is still refused")
+            << u"Иванов"_s << 6 << true << u" иван\n"_s << u"Иванов"_s;
+        QTest::newRow("paste with spaces around")
+            << QString() << 0 << false << u"  Иванов Иван\n"_s << u"Иванов Иван"_s;
+        QTest::newRow("paste between two words")
+            << u"Иванов Петрович"_s << 7 << false << u"\tИван \n"_s << u"Иванов Иван Петрович"_s;
+        QTest::newRow("paste of spaces alone is refused") << u"Иванов"_s << 0 << false << u"  "_s << u"Иванов"_s;
+    }
+
+    void aDropOrPasteIsTakenWithoutTheSpacesAroundIt()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(bool, dropped);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+
+        const auto window = window_with_empty_name_field();
+        QVERIFY(window);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        zarvin_test::type_text(name, before);
+        name->setCursorPosition(cursor);
+
+        if (dropped) {
+            QMimeData data;
+            data.setText(text);
+            // Where the cursor would go for the drop: the point between the
+            // characters at `cursor`.
+            const QPoint at(name->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), name->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(name, &enter);
+            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(name, &drop);
+            QCOMPARE(name->text(), after);
+            const bool taken = after != before;
+            QCOMPARE(drop.isAccepted(), taken);
+            QCOMPARE(drop.dropAction(), taken ? drop.proposedAction() : Qt::IgnoreAction);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(name->text(), after);
+        }
     }
 };
 

@@ -15,9 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -361,6 +363,68 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(desk.names(), rows);
         desk.verify_consistent();
+    }
+
+    // However the list is clicked or keyed, the record on the card is the
+    // highlighted row, and edit and delete act on that one.
+    void theRecordShownIsAlwaysTheHighlightedRow_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("a click below the last row") << u"click below"_s;
+        QTest::newRow("a Ctrl+click on the current row") << u"ctrl+click"_s;
+        QTest::newRow("Ctrl+Space on the current row") << u"ctrl+space"_s;
+        QTest::newRow("Ctrl+A, select all") << u"ctrl+a"_s;
+    }
+
+    void theRecordShownIsAlwaysTheHighlightedRow()
+    {
+        QFETCH(QString, gesture);
+        Desk desk({u"Андреев"_s, u"Борисов"_s});
+        QListWidget *list = desk.list();
+        list->setCurrentRow(1);
+        list->setFocus();
+        QWidget *rows = list->viewport();
+        const QRect second = list->visualItemRect(list->item(1));
+        if (gesture == u"click below"_s)
+            QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, QPoint(second.center().x(), second.bottom() + 40));
+        else if (gesture == u"ctrl+click"_s)
+            QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, second.center());
+        else if (gesture == u"ctrl+space"_s)
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        else
+            QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(1)});
+        QCOMPARE(desk.card_name(), u"Борисов"_s);
+        desk.click(DELETE_BUTTON);
+        QCOMPARE(desk.names(), QStringList{u"Андреев"_s});
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(0)});
+    }
+
+    // The tool bar under the title holds nothing; dragged by its end, it
+    // must not tear off into an empty window that takes the keyboard.
+    void theEmptyToolBarCannotBeTornOff()
+    {
+        Desk desk({u"Андреев"_s});
+        auto *bar = child<QToolBar>(&desk.window, u"mainToolBar"_s);
+        const QPoint grip(bar->height() / 2, bar->height() / 2);
+        // Pressed there, then moved down and out of the window, step by step.
+        auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(bar, &event);
+        };
+        const QPoint away(0, desk.window.height() + 200);
+        send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        for (int step = 1; step <= 10; ++step)
+            send(QEvent::MouseMove, grip + away * step / 10, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, grip + away, Qt::NoButton);
+        QVERIFY(!bar->isFloating());
+        QCOMPARE(bar->window(), &desk.window);
+        QVERIFY(desk.window.isActiveWindow());
+        // The keys still reach the window.
+        desk.press(russian_alt(u'Р'));
+        QCOMPARE(desk.info_page(), EDITOR_PAGE);
     }
 
     void aHeldMnemonicActsOnce_data()

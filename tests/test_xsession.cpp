@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -286,6 +287,32 @@ private slots:
             QCOMPARE(list->count(), 0);
         }
         QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
+    }
+
+    // The empty tool bar under the title, dragged by its end with the mouse
+    // through the X server, stays in the window, which keeps the keyboard.
+    void theEmptyToolBarStaysInTheWindowWhenDragged()
+    {
+        zarvinMainWindow window;
+        QVERIFY(show_with_focus(&window));
+        auto *bar = child<QToolBar>(&window, u"mainToolBar"_s);
+        const QPoint grip = bar->mapToGlobal(QPoint(bar->height() / 2, bar->height() / 2));
+        const QPoint away = grip + QPoint(150, window.height() + 100);
+        QVERIFY(xdotool({u"mousemove"_s, u"--sync"_s, QString::number(grip.x()), QString::number(grip.y()),
+                         u"mousedown"_s, u"1"_s}));
+        for (int step = 1; step <= 10; ++step) {
+            const QPoint at = grip + (away - grip) * step / 10;
+            QVERIFY(xdotool({u"mousemove"_s, u"--sync"_s, QString::number(at.x()), QString::number(at.y())}));
+        }
+        QVERIFY(xdotool({u"mouseup"_s, u"1"_s}));
+        // The button's release has arrived when a click elsewhere has.
+        auto *create = child<QPushButton>(&window, u"pushButton_new_record"_s);
+        QVERIFY(click(create));
+        QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0);
+        QVERIFY(!bar->isFloating());
+        QCOMPARE(bar->window(), &window);
+        QVERIFY(keys({u"Escape"_s}));
+        QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 1);
     }
 
     // A mnemonic held down, with the X server repeating the key, acts once.
