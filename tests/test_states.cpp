@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -468,19 +469,24 @@ private slots:
         QTest::addColumn<QString>("finished");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("hint");
+        const QString salary = u"Введите зарплату числом рублей, от 1000 до 100000."_s;
+        const QString experience = u"Введите стаж целым числом лет, от 0 до 36."_s;
+        const QString date = u"Введите дату рождения полностью: день, месяц и год, от 10.05.1964 до 10.05.2008."_s;
         for (const bool mnemonic : {false, true}) {
             const char *how = mnemonic ? "Alt+С" : "a click";
             QTest::addRow("salary «5» below its minimum, saved by %s", how)
                 << u"spinBox_salary"_s << u"5"_s << mnemonic << u"5000"_s << u"Андреев, Cлесарь, 20"_s
-                << u"5000 рублей"_s;
+                << u"5000 рублей"_s << salary;
             QTest::addRow("salary emptied, saved by %s", how)
                 << u"spinBox_salary"_s << QString() << mnemonic << u"12000"_s << u"Андреев, Cлесарь, 20"_s
-                << u"12000 рублей"_s;
+                << u"12000 рублей"_s << salary;
             QTest::addRow("experience emptied, saved by %s", how)
-                << u"spinBox_experience"_s << QString() << mnemonic << u"7"_s << u"Андреев, Cлесарь, 7"_s << u"7 лет"_s;
+                << u"spinBox_experience"_s << QString() << mnemonic << u"7"_s << u"Андреев, Cлесарь, 7"_s << u"7 лет"_s
+                << experience;
             QTest::addRow("birth date «29.02.197» half typed, saved by %s", how)
                 << u"dateEdit_birthday"_s << u"197"_s << mnemonic << u"1972"_s << u"Андреев, Cлесарь, 20"_s
-                << u"(29.02.1972)"_s;
+                << u"(29.02.1972)"_s << date;
         }
     }
 
@@ -492,6 +498,7 @@ private slots:
         QFETCH(QString, finished);
         QFETCH(QString, row);
         QFETCH(QString, card);
+        QFETCH(QString, hint);
 
         Desk desk({});
         desk.click(NEW_BUTTON);
@@ -521,9 +528,14 @@ private slots:
                 desk.click(SAVE_BUTTON);
             QVERIFY(desk.settled());
         };
+        QToolTip::hideText();
         save();
         QCOMPARE(desk.info_page(), EDITOR_PAGE);
         QCOMPARE(desk.focus(), field);
+        // Said at the field, as a refused key is.
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        QToolTip::hideText();
         QCOMPARE(edited->text(), shows);
         QCOMPARE(desk.list()->item(0)->text(), u"Андреев, Cлесарь, 20"_s);
 
@@ -545,6 +557,8 @@ private slots:
     void theFocusIsWhereTheUserGoesOn()
     {
         Desk desk({});
+        // An empty table starts where one is created.
+        QCOMPARE(desk.focus(), NEW_BUTTON);
         desk.click(NEW_BUTTON);
         QCOMPARE(desk.focus(), u"lineEdit_name"_s);
         // The default name is selected, so typing replaces it.
@@ -586,7 +600,7 @@ private slots:
         QCOMPARE(desk.info_page(), START_PAGE);
     }
 
-    void savingTheHundredthRecordLeavesTheFocusOnTheList()
+    void atTheHundredthRecordTheFocusStaysOnTheListAndAltCSaysWhy()
     {
         Desk desk({});
         for (int i = 0; i < 100; ++i) {
@@ -596,6 +610,15 @@ private slots:
         QCOMPARE(desk.list()->count(), 100);
         QVERIFY(!desk.button(NEW_BUTTON)->isEnabled());
         QCOMPARE(desk.focus(), u"listWidget_main"_s);
+
+        // Alt+С says why nothing opens, where the mouse finds it said.
+        QToolTip::hideText();
+        desk.press(russian_alt(u'С'));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), u"Картотека вмещает не более 100 записей"_s);
+        QCOMPARE(desk.info_page(), CARD_PAGE);
+        QCOMPARE(desk.list()->count(), 100);
+        QToolTip::hideText();
     }
 
     void escapeInTheEditorCancels_data()
