@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPointer>
 
 namespace {
 
@@ -102,9 +101,16 @@ private:
 #endif
         delivered.setDropAction(event->dropAction());
         static_cast<QObject *>(field)->event(&delivered);
+        const QString &inserted = substitute ? fitted : data->text();
         if (field->text() == before || !delivered.isAccepted()) {
             event->setDropAction(Qt::IgnoreAction);
             event->ignore();
+        } else if (field->text().size() != before.size() + inserted.size() &&
+                   event->possibleActions().testFlag(Qt::CopyAction)) {
+            // Cut short by the field's limit: only a copy, so that the source
+            // does not lose what did not fit.
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
         } else {
             event->setDropAction(delivered.dropAction());
             event->accept();
@@ -115,7 +121,7 @@ private:
     // The field's own menu, with its paste trimmed as the keys' is.
     bool context_menu(QContextMenuEvent *event)
     {
-        QPointer<QMenu> menu = field->createStandardContextMenu();
+        QMenu *menu = field->createStandardContextMenu();
         for (QAction *action : menu->actions()) {
             if (action->objectName() == QLatin1String("edit-paste")) {
                 action->disconnect(field);

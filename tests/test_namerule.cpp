@@ -267,63 +267,81 @@ private slots:
 
     // Text dropped from another program or pasted: a drop the rule refuses is
     // reported to its source as refused, so that a source that moves text
-    // keeps it; the spaces and line break around a copied name are left out,
-    // and words stay apart.
+    // keeps it, and one cut short by the contacts' limit as a copy; the
+    // spaces and line break around a copied name are left out, and words
+    // stay apart.
     void aDropOrPasteIsTakenWithoutTheSpacesAroundIt_data()
     {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<bool>("dropped");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<Qt::DropAction>("action");
 
-        QTest::newRow("drop refused by the rule") << QString() << 0 << true << u"1x"_s << QString();
-        QTest::newRow("drop of a name") << QString() << 0 << true << u"Иванов"_s << u"Иванов"_s;
+        const QString name = u"lineEdit_name"_s;
+        const QString none;
+        QTest::newRow("drop refused by the rule") << name << none << 0 << true << u"1x"_s << none << Qt::IgnoreAction;
+        QTest::newRow("drop of a name") << name << none << 0 << true << u"Иванов"_s << u"Иванов"_s << Qt::MoveAction;
         QTest::newRow("drop of a name with a space and a line break")
-            << QString() << 0 << true << u" Иванов\n"_s << u"Иванов"_s;
+            << name << none << 0 << true << u" Иванов\n"_s << u"Иванов"_s << Qt::MoveAction;
         QTest::newRow("drop after a word keeps the words apart")
-            << u"Иванов"_s << 6 << true << u" Иван\r\n"_s << u"Иванов Иван"_s;
+            << name << u"Иванов"_s << 6 << true << u" Иван\r\n"_s << u"Иванов Иван"_s << Qt::MoveAction;
         QTest::newRow("drop of a small word after a word is still refused")
-            << u"Иванов"_s << 6 << true << u" иван\n"_s << u"Иванов"_s;
+            << name << u"Иванов"_s << 6 << true << u" иван\n"_s << u"Иванов"_s << Qt::IgnoreAction;
         QTest::newRow("paste with spaces around")
-            << QString() << 0 << false << u"  Иванов Иван\n"_s << u"Иванов Иван"_s;
-        QTest::newRow("paste between two words")
-            << u"Иванов Петрович"_s << 7 << false << u"\tИван \n"_s << u"Иванов Иван Петрович"_s;
-        QTest::newRow("paste of spaces alone is refused") << u"Иванов"_s << 0 << false << u"  "_s << u"Иванов"_s;
+            << name << none << 0 << false << u"  Иванов Иван\n"_s << u"Иванов Иван"_s << Qt::IgnoreAction;
+        QTest::newRow("paste between two words") << name << u"Иванов Петрович"_s << 7 << false << u"\tИван \n"_s
+                                                 << u"Иванов Иван Петрович"_s << Qt::IgnoreAction;
+        QTest::newRow("paste of spaces alone is refused")
+            << name << u"Иванов"_s << 0 << false << u"  "_s << u"Иванов"_s << Qt::IgnoreAction;
+        const QString contacts = u"lineEdit_contacts"_s;
+        const QString nearly_full(98, u'x');
+        QTest::newRow("contacts: drop that fits")
+            << contacts << nearly_full << 98 << true << u"ab"_s << nearly_full + u"ab"_s << Qt::MoveAction;
+        QTest::newRow("contacts: drop cut short by the limit is only a copy")
+            << contacts << nearly_full << 98 << true << u"abc"_s << nearly_full + u"ab"_s << Qt::CopyAction;
+        QTest::newRow("contacts: drop into a full field is refused")
+            << contacts << nearly_full + u"ab"_s << 100 << true << u"c"_s << nearly_full + u"ab"_s << Qt::IgnoreAction;
     }
 
     void aDropOrPasteIsTakenWithoutTheSpacesAroundIt()
     {
+        QFETCH(QString, field);
         QFETCH(QString, before);
         QFETCH(int, cursor);
         QFETCH(bool, dropped);
         QFETCH(QString, text);
         QFETCH(QString, after);
+        QFETCH(Qt::DropAction, action);
 
         const auto window = window_with_empty_name_field();
         QVERIFY(window);
-        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
-        zarvin_test::type_text(name, before);
-        name->setCursorPosition(cursor);
+        auto *edit = child<QLineEdit>(window.get(), field);
+        edit->setText(before);
+        edit->setCursorPosition(cursor);
 
         if (dropped) {
             QMimeData data;
             data.setText(text);
             // Where the cursor would go for the drop: the point between the
-            // characters at `cursor`.
-            const QPoint at(name->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), name->height() / 2);
-            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(name, &enter);
-            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(name, &drop);
-            QCOMPARE(name->text(), after);
-            const bool taken = after != before;
-            QCOMPARE(drop.isAccepted(), taken);
-            QCOMPARE(drop.dropAction(), taken ? drop.proposedAction() : Qt::IgnoreAction);
+            // characters at `cursor`. With Shift, the source proposes a move.
+            const QPoint at(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), edit->height() / 2);
+            const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+            QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+            QCOMPARE(drop.proposedAction(), Qt::MoveAction);
+            QApplication::sendEvent(edit, &drop);
+            QCOMPARE(edit->text(), after);
+            QCOMPARE(drop.isAccepted(), action != Qt::IgnoreAction);
+            QCOMPARE(drop.dropAction(), action);
         } else {
             QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(name->text(), after);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->text(), after);
         }
     }
 };

@@ -73,7 +73,8 @@ private:
         return xdotool(QStringList{u"key"_s, u"--delay"_s, u"15"_s} + names);
     }
 
-    // The key code of the last key press that the application saw.
+    // The key code of the last key press that the application saw, how
+    // many repeats of held keys and how many last releases arrived.
     class KeyCodeRecorder : public QObject
     {
     public:
@@ -83,6 +84,7 @@ private:
         }
         int last_key = 0;
         int repeats = 0;
+        int releases = 0;
 
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
@@ -91,11 +93,19 @@ private:
                 last_key = static_cast<QKeyEvent *>(event)->key();
                 repeats += static_cast<QKeyEvent *>(event)->isAutoRepeat() ? 1 : 0;
             }
+            // Every widget the event passes on its way up is told too; the
+            // window itself only once.
+            if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
+                static_cast<QWidget *>(watched)->isWindow() && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+                ++releases;
             return QObject::eventFilter(watched, event);
         }
     };
 
-    // Counts the key presses that reach a widget carrying one text.
+    // Counts the key presses that reach a widget carrying one text, and the
+    // presses of Shift, which the tests send after other keys as a marker:
+    // the X server delivers events in order, so once the marker is in, so is
+    // everything sent before it.
     class KeyPressCounter : public QObject
     {
     public:
@@ -104,12 +114,16 @@ private:
             widget->installEventFilter(this);
         }
         int presses = 0;
+        int markers = 0;
 
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == text)
-                ++presses;
+            if (event->type() == QEvent::KeyPress) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                presses += key->text() == text ? 1 : 0;
+                markers += key->key() == Qt::Key_Shift ? 1 : 0;
+            }
             return QObject::eventFilter(watched, event);
         }
 
@@ -122,18 +136,22 @@ private:
     // for each press and then takes the key back, and the toolkit can read a
     // press before it has seen the map change: the press then carries no
     // text. Seen here: the first such press of each xdotool run arrives
-    // without it, so each attempt types the character twice.
+    // without it, so each attempt types the character twice, and looks once
+    // everything it typed has arrived.
     static bool type_until_pressed(const QString &character, KeyPressCounter &counter)
     {
         for (int attempt = 0; attempt < 10; ++attempt) {
             const int before = counter.presses;
-            if (!type(character + character))
+            const int markers = counter.markers;
+            if (!type(character + character) || !keys({u"shift"_s}))
                 return false;
-            if (QTest::qWaitFor(
+            if (!QTest::qWaitFor(
                     [&] {
-                        return counter.presses > before;
+                        return counter.markers > markers;
                     },
-                    1000))
+                    60000))
+                return false;
+            if (counter.presses > before)
                 return true;
         }
         return false;
@@ -333,9 +351,11 @@ private slots:
 
         KeyCodeRecorder recorder;
         QVERIFY(xdotool({u"keydown"_s, u"alt+e"_s}));
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.repeats >= 10, 10000);
+        // The first press acted as it went down, before any repeat.
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.repeats >= 10, 60000);
+        QCOMPARE(list->count(), 2);
         QVERIFY(xdotool({u"keyup"_s, u"alt+e"_s}));
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.releases > 0, 60000);
         QCOMPARE(list->count(), 2);
     }
 };
