@@ -34,8 +34,9 @@ using MainWindowForm = Ui::zarvinMainWindowClass;
 // current row), Creating and Editing (editor open, list disabled).
 // enter_state() alone sets what each state shows and where the keyboard focus
 // goes. Each slot first asks whether its action belongs to the state: a click
-// can arrive after the state it was meant for is gone (a mnemonic clicks its
-// button a moment after the key), and then it does nothing.
+// on a button that the state hides (as a test or an accessibility client can
+// send) does nothing. Every key and click acts at once, in the order it
+// arrives (ButtonKeys presses a mnemonic's button as its key goes down).
 // on_item_changed follows the list's current row; it also runs nested inside
 // on_save and on_delete_record, so those finish their changes to the table
 // before they touch the list.
