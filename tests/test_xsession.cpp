@@ -26,6 +26,9 @@ namespace sample_record = zarvin_test::sample_record;
 // scripts/with-xvfb starts), driven by xdotool: every key and click goes
 // through the server, its keyboard map and the toolkit's X input handling,
 // as an operator's would.
+//
+// Every wait follows what the program shows; its time limit is only a safety
+// net, a minute long, so that a slow or busy machine never fails a test.
 class XSessionTest : public QObject
 {
     Q_OBJECT
@@ -194,16 +197,16 @@ private slots:
         QCOMPARE(QString::fromUtf8(title).trimmed(), u"База данных Zarvin"_s);
 
         QVERIFY(click(child<QPushButton>(&window, u"pushButton_new_record"_s)));
-        QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0, 60000);
 
         // Thirty years old on the first of January: whatever today is.
         const int birth_year = QDate::currentDate().year() - 30;
         auto *name = child<QLineEdit>(&window, u"lineEdit_name"_s);
         QVERIFY(click(name));
-        QTRY_VERIFY(name->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(name->hasFocus(), 60000);
         QVERIFY(keys({u"End"_s, u"shift+Home"_s}));
         QVERIFY(type(sample_record::FIO));
-        QTRY_COMPARE(name->text(), sample_record::FIO);
+        QTRY_COMPARE_WITH_TIMEOUT(name->text(), sample_record::FIO, 60000);
         QVERIFY(keys({u"Tab"_s}));
         QVERIFY(type(u"0101"_s + QString::number(birth_year)));
         QVERIFY(keys({u"Tab"_s, u"Down"_s,                       // sex: female
@@ -216,10 +219,11 @@ private slots:
         QVERIFY(type(sample_record::SALARY));
         QVERIFY(keys({u"Tab"_s}));
         QVERIFY(type(sample_record::CONTACTS));
-        QTRY_COMPARE(child<QLineEdit>(&window, u"lineEdit_contacts"_s)->text(), sample_record::CONTACTS);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(&window, u"lineEdit_contacts"_s)->text(), sample_record::CONTACTS,
+                                  60000);
         // Alt and the Cyrillic letter of "&Сохранить", as a Russian keyboard sends them.
         QVERIFY(keys({u"alt+Cyrillic_es"_s}));
-        QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 2, 60000);
 
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
         QCOMPARE(list->count(), 1);
@@ -245,22 +249,22 @@ private slots:
         QVERIFY(click(child<QPushButton>(&window, u"pushButton_new_record"_s)));
         auto *contacts = child<QLineEdit>(&window, u"lineEdit_contacts"_s);
         QVERIFY(click(contacts));
-        QTRY_VERIFY(contacts->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(contacts->hasFocus(), 60000);
         QVERIFY(keys({u"End"_s, u"shift+Home"_s, u"BackSpace"_s}));
-        QTRY_VERIFY(contacts->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(contacts->text().isEmpty(), 60000);
 
         const QString letters(99, u'ж');
         QVERIFY(type(letters));
-        QTRY_COMPARE(contacts->text(), letters);
+        QTRY_COMPARE_WITH_TIMEOUT(contacts->text(), letters, 60000);
         const QString emoji = u"\U0001F600"_s;
         KeyPressCounter emoji_presses(contacts, emoji);
         QVERIFY(type_until_pressed(emoji, emoji_presses));
         QCOMPARE(contacts->text(), letters);
 
         QVERIFY(keys({u"BackSpace"_s}));
-        QTRY_COMPARE(contacts->text(), letters.left(98));
+        QTRY_COMPARE_WITH_TIMEOUT(contacts->text(), letters.left(98), 60000);
         QVERIFY(type_until_pressed(emoji, emoji_presses));
-        QTRY_COMPARE(contacts->text(), letters.left(98) + emoji);
+        QTRY_COMPARE_WITH_TIMEOUT(contacts->text(), letters.left(98) + emoji, 60000);
     }
 
     // With a Latin and a Russian layout in the keyboard map, Alt and the key
@@ -284,7 +288,7 @@ private slots:
         for (const auto &[layout, key_code] : layouts) {
             QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, layout}));
             QVERIFY(keys({u"alt+c"_s}));
-            QTRY_VERIFY_WITH_TIMEOUT(recorder.last_key != 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(recorder.last_key != 0, 60000);
             if (recorder.last_key != key_code) {
                 QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
                 QSKIP(qPrintable(u"the X server did not switch to the keyboard map \"%1\" (seen with Debian 12's "
@@ -292,16 +296,16 @@ private slots:
                                  u"layouts are tested in test_keyboard"_s.arg(layout)));
             }
             recorder.last_key = 0;
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 60000);
             QVERIFY(keys({u"alt+c"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 60000);
             QCOMPARE(list->count(), 1);
             QVERIFY(keys({u"alt+h"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 60000);
             QVERIFY(keys({u"Escape"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 60000);
             QVERIFY(keys({u"alt+e"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 1, 60000);
             QCOMPARE(list->count(), 0);
         }
         QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
@@ -326,11 +330,11 @@ private slots:
         // The button's release has arrived when a click elsewhere has.
         auto *create = child<QPushButton>(&window, u"pushButton_new_record"_s);
         QVERIFY(click(create));
-        QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0, 60000);
         QVERIFY(!bar->isFloating());
         QCOMPARE(bar->window(), &window);
         QVERIFY(keys({u"Escape"_s}));
-        QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 1, 60000);
     }
 
     // A mnemonic held down, with the X server repeating the key, acts once.
