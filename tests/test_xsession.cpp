@@ -338,13 +338,13 @@ private slots:
     }
 
     // A mnemonic held down, with the X server repeating the key, acts once.
+    // The key is named by its Russian letter, which the Russian keyboard map
+    // has: a Latin letter would make xdotool map it to a spare key first (see
+    // type_until_pressed), and the toolkit could read that press as no key.
     void aHeldMnemonicDeletesOneRecord()
     {
         zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window.winId())}));
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(show_with_focus(&window));
         for (int i = 0; i < 3; ++i) {
             QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
@@ -354,11 +354,11 @@ private slots:
         list->setFocus();
 
         KeyCodeRecorder recorder;
-        QVERIFY(xdotool({u"keydown"_s, u"alt+e"_s}));
+        QVERIFY(xdotool({u"keydown"_s, u"alt+Cyrillic_u"_s}));
         // The first press acted as it went down, before any repeat.
         QTRY_VERIFY_WITH_TIMEOUT(recorder.repeats >= 10, 60000);
         QCOMPARE(list->count(), 2);
-        QVERIFY(xdotool({u"keyup"_s, u"alt+e"_s}));
+        QVERIFY(xdotool({u"keyup"_s, u"alt+Cyrillic_u"_s}));
         QTRY_VERIFY_WITH_TIMEOUT(recorder.releases > 0, 60000);
         QCOMPARE(list->count(), 2);
     }
