@@ -55,11 +55,6 @@ const QStringList education_buttons{u"radioButton_education_sr"_s, u"radioButton
 const QStringList group_buttons{u"radioButton_disablement_1"_s, u"radioButton_disablement_2"_s,
                                 u"radioButton_disablement_3"_s};
 
-void click_button(QWidget *window, const QString &name)
-{
-    click(child<QAbstractButton>(window, name));
-}
-
 // The button of a group that follows `name`, so that every field of an entry
 // can be changed to something else.
 QString next_in(const QStringList &group, const QString &name)
@@ -128,7 +123,7 @@ private slots:
     {
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
 
         EditorEntry defaults;
         defaults.birthday = day->default_birthday;
@@ -164,7 +159,7 @@ private slots:
 
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         auto *field = child<QDateEdit>(window.get(), u"dateEdit_birthday"_s);
         zarvin_test::type_date(field, birthday);
         QCOMPARE(field->date(), birthday);
@@ -175,7 +170,7 @@ private slots:
     {
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         auto *experience = child<QSpinBox>(window.get(), u"spinBox_experience"_s);
         zarvin_test::retype_number(experience, 20);
         QCOMPARE(experience->value(), 20);
@@ -208,7 +203,7 @@ private slots:
 
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         auto *birthday = child<QDateEdit>(window.get(), u"dateEdit_birthday"_s);
         QCOMPARE(birthday->text(), day->default_birthday_text);
 
@@ -278,21 +273,21 @@ private slots:
 
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         zarvin_test::fill_editor(window.get(), entry);
         verify_editor_shows(window.get(), entry);
-        click_button(window.get(), u"pushButton_save_record"_s);
+        click(window.get(), u"pushButton_save_record"_s);
 
         // A second record that differs in every field leaves other values in
         // the editor, so that loading the first one has to set them all.
         const EditorEntry other = contrast(entry);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         zarvin_test::fill_editor(window.get(), other);
         verify_editor_shows(window.get(), other);
-        click_button(window.get(), u"pushButton_save_record"_s);
+        click(window.get(), u"pushButton_save_record"_s);
 
         child<QListWidget>(window.get(), u"listWidget_main"_s)->setCurrentRow(0);
-        click_button(window.get(), u"pushButton_edit_record"_s);
+        click(window.get(), u"pushButton_edit_record"_s);
         verify_editor_shows(window.get(), entry);
     }
 
@@ -326,9 +321,9 @@ private slots:
 
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         for (const QString &name : clicks)
-            click_button(window.get(), name);
+            click(window.get(), name);
 
         QCOMPARE(child<QCheckBox>(window.get(), u"checkBox_disablement"_s)->isChecked(), box_checked);
         for (int group = 1; group <= 3; ++group) {
@@ -336,7 +331,7 @@ private slots:
             QCOMPARE(button->isEnabled(), box_checked);
             QCOMPARE(button->isChecked(), group == checked_group);
         }
-        click_button(window.get(), u"pushButton_save_record"_s);
+        click(window.get(), u"pushButton_save_record"_s);
         QCOMPARE(child<QLabel>(window.get(), u"info_label_disablement"_s)->text(), card_text);
     }
 
@@ -344,19 +339,19 @@ private slots:
     {
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         EditorEntry entry;
         entry.birthday = QDate(1980, 3, 5);
         entry.disablement = 2;
         zarvin_test::fill_editor(window.get(), entry);
-        click_button(window.get(), u"pushButton_save_record"_s);
+        click(window.get(), u"pushButton_save_record"_s);
 
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         for (const QString &name : group_buttons)
             QVERIFY(!child<QRadioButton>(window.get(), name)->isEnabled());
-        click_button(window.get(), u"pushButton_cancel_record"_s);
+        click(window.get(), u"pushButton_cancel_record"_s);
 
-        click_button(window.get(), u"pushButton_edit_record"_s);
+        click(window.get(), u"pushButton_edit_record"_s);
         verify_editor_shows(window.get(), entry);
     }
 };

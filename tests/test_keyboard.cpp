@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
 #include "editorinput.h"
+#include "formnames.h"
 #include "keypress.h"
 #include "qtcompat.h"
 #include "samplerecord.h"
@@ -37,16 +38,7 @@ void press(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoM
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-// Alt and a Cyrillic letter, as a Russian keyboard layout sends them: the key
-// code of the capital letter, the small letter as text.
-void press_mnemonic(QWidget *window, QChar letter)
-{
-    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter.toUpper().unicode()), QString(letter.toLower()),
-                        Qt::AltModifier);
-}
-
-// A button pressed by its mnemonic clicks a moment later, as it shows itself
-// pressed first.
+// Whether the stack shows the page, once the events in flight have arrived.
 [[nodiscard]] bool shows_page(QWidget *window, const QString &stack, int page)
 {
     return QTest::qWaitFor([&] {
@@ -54,9 +46,9 @@ void press_mnemonic(QWidget *window, QChar letter)
     });
 }
 
-constexpr int EDITOR_PAGE = 0;
-constexpr int START_PAGE = 1;
-constexpr int CARD_PAGE = 2;
+using zarvin_test::CARD_PAGE;
+using zarvin_test::EDITOR_PAGE;
+using zarvin_test::START_PAGE;
 
 } // namespace
 
@@ -71,7 +63,7 @@ private slots:
     {
         const auto window = zarvin_test::shown_window();
         QVERIFY(window);
-        press_mnemonic(window.get(), u'с');
+        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
         QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, EDITOR_PAGE));
 
         QStringList visited{focus_name()};
@@ -106,7 +98,7 @@ private slots:
         const auto window = zarvin_test::shown_window();
         QVERIFY(window);
 
-        press_mnemonic(window.get(), u'с');
+        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
         QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, EDITOR_PAGE));
         QCOMPARE(focus_name(), u"lineEdit_name"_s);
         zarvin_test::type_text(window.get(), sample_record::FIO);
@@ -129,7 +121,7 @@ private slots:
         zarvin_test::type_text(window.get(), sample_record::SALARY);
         press(Qt::Key_Tab);
         zarvin_test::type_text(window.get(), sample_record::CONTACTS);
-        press_mnemonic(window.get(), u'с');
+        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
         QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, CARD_PAGE));
 
         auto *list = child<QListWidget>(window.get(), u"listWidget_main"_s);

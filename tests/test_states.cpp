@@ -6,6 +6,7 @@
 // action. Runs on a fixed day, so that the editor's dates are known.
 
 #include "editorinput.h"
+#include "formnames.h"
 #include "keypress.h"
 #include "qtcompat.h"
 #include "testsupport.h"
@@ -37,15 +38,14 @@ enum class Gesture { AltC, AltR, AltU, ClickNew, ClickEdit, ClickDelete, ClickSa
 
 enum class Outcome { Browsing, Creating, Editing };
 
-const QString NEW_BUTTON = u"pushButton_new_record"_s;
-const QString EDIT_BUTTON = u"pushButton_edit_record"_s;
-const QString DELETE_BUTTON = u"pushButton_delete_record"_s;
-const QString SAVE_BUTTON = u"pushButton_save_record"_s;
-const QString CANCEL_BUTTON = u"pushButton_cancel_record"_s;
-
-constexpr int EDITOR_PAGE = 0;
-constexpr int START_PAGE = 1;
-constexpr int CARD_PAGE = 2;
+using zarvin_test::CANCEL_BUTTON;
+using zarvin_test::CARD_PAGE;
+using zarvin_test::DELETE_BUTTON;
+using zarvin_test::EDIT_BUTTON;
+using zarvin_test::EDITOR_PAGE;
+using zarvin_test::NEW_BUTTON;
+using zarvin_test::SAVE_BUTTON;
+using zarvin_test::START_PAGE;
 
 // The window with a fixture's records, all typed in through the editor.
 class Desk

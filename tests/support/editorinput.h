@@ -32,6 +32,9 @@ struct EditorEntry
 // button on its indicator, any other button in its middle.
 void click(QAbstractButton *button);
 
+// The same for the button of `window` with this object name.
+void click(QWidget *window, const QString &button_name);
+
 // Replaces the whole text of a line edit by typing: click, select all,
 // delete, type.
 void retype(QWidget *line_edit, const QString &text);
