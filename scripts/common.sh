@@ -34,7 +34,8 @@ count_logo_pixels() {
 ZARVIN_MULTI_CONFIG_PACKAGES=(ninja-build)
 
 # install_missing PACKAGE...: installs those of the packages that are not
-# installed yet, with apt-get (through sudo when not root).
+# installed yet, with apt-get (through sudo when not root). With
+# ZARVIN_NO_INSTALL=1 it installs nothing: it names what is missing and stops.
 install_missing() {
     local missing=() package
     for package in "$@"; do
@@ -43,6 +44,10 @@ install_missing() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "${ZARVIN_NO_INSTALL:-0}" = 1 ]; then
+        echo "These Debian packages are missing, and ZARVIN_NO_INSTALL=1 says not to install them: ${missing[*]}" >&2
+        exit 1
+    fi
     if ! command -v apt-get >/dev/null 2>&1; then
         echo "This system has no apt-get. Install these packages (Debian names) and run again: ${missing[*]}" >&2
         exit 1
