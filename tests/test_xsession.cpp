@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
 #include "editorinput.h"
+#include "formnames.h"
 #include "qtcompat.h"
 #include "samplerecord.h"
 #include "testsupport.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -88,6 +90,8 @@ private:
         int last_key = 0;
         int repeats = 0;
         int releases = 0;
+        // Presses of Shift: see KeyPressCounter.
+        int markers = 0;
 
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
@@ -95,6 +99,7 @@ private:
             if (event->type() == QEvent::ShortcutOverride) {
                 last_key = static_cast<QKeyEvent *>(event)->key();
                 repeats += static_cast<QKeyEvent *>(event)->isAutoRepeat() ? 1 : 0;
+                markers += last_key == Qt::Key_Shift ? 1 : 0;
             }
             // Every widget the event passes on its way up is told too; the
             // window itself only once.
@@ -335,6 +340,53 @@ private slots:
         QCOMPARE(bar->window(), &window);
         QVERIFY(keys({u"Escape"_s}));
         QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 1, 60000);
+    }
+
+    // Two keys sent by the X server with no pause between: each acts as it
+    // goes down, on what the one before it left.
+    void twoKeysAtOnceActInTheOrderPressed_data()
+    {
+        QTest::addColumn<bool>("inEditor");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Alt+С, then Escape: the new record is stored")
+            << true << QStringList{u"alt+Cyrillic_es"_s, u"Escape"_s} << 4 << u"Ведров"_s;
+        QTest::newRow("Alt+У, then Up: the record shown is deleted")
+            << false << QStringList{u"alt+Cyrillic_u"_s, u"Up"_s} << 2 << u"Андреев"_s;
+        QTest::newRow("Alt+Р, then Down: the record shown is edited")
+            << false << QStringList{u"alt+Cyrillic_er"_s, u"Down"_s} << 3 << u"Борисов"_s;
+    }
+
+    void twoKeysAtOnceActInTheOrderPressed()
+    {
+        QFETCH(bool, inEditor);
+        QFETCH(QStringList, keys);
+        QFETCH(int, rows);
+        QFETCH(QString, shown);
+        zarvinMainWindow window;
+        QVERIFY(show_with_focus(&window));
+        for (const QString &name : {u"Андреев"_s, u"Борисов"_s, u"Ведров"_s}) {
+            zarvin_test::click(&window, zarvin_test::NEW_BUTTON);
+            zarvin_test::retype(child<QLineEdit>(&window, u"lineEdit_name"_s), name);
+            zarvin_test::click(&window, zarvin_test::SAVE_BUTTON);
+        }
+        auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
+        list->setCurrentRow(1);
+        if (inEditor) {
+            zarvin_test::click(&window, zarvin_test::NEW_BUTTON);
+            zarvin_test::retype(child<QLineEdit>(&window, u"lineEdit_name"_s), u"Ведров"_s);
+        }
+
+        KeyCodeRecorder recorder;
+        QVERIFY(xdotool(QStringList{u"key"_s, u"--delay"_s, u"0"_s} + keys + QStringList{u"shift"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.markers > 0, 60000);
+        QCOMPARE(list->count(), rows);
+        auto *info = child<QStackedWidget>(&window, u"stackedWidget_info"_s);
+        if (info->currentIndex() == zarvin_test::EDITOR_PAGE)
+            QCOMPARE(child<QLineEdit>(&window, u"lineEdit_name"_s)->text(), shown);
+        else
+            QCOMPARE(child<QLabel>(&window, u"info_label_fio"_s)->text(), shown);
     }
 
     // A mnemonic held down, with the X server repeating the key, acts once.
