@@ -17,6 +17,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <type_traits>
+
+class QMouseEvent;
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 4, 0)
 // Qt 6.4's u"..."_s literal, in the namespace where Qt 6.4 declares it. The
 // text stays in the literal's static storage, as with Qt 6.4.
@@ -67,13 +71,16 @@ namespace qtcompat {
 }
 
 // Where a drop or mouse event happened, in the receiver's coordinates:
-// position() in Qt 6, posF() in Qt 5.
+// position() in Qt 6; in Qt 5, localPos() of a mouse event, posF() of a drop.
 template<typename Event> [[nodiscard]] QPointF event_position(const Event &event)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     return event.position();
 #else
-    return event.posF();
+    if constexpr (std::is_same_v<Event, QMouseEvent>)
+        return event.localPos();
+    else
+        return event.posF();
 #endif
 }
 
