@@ -48,9 +48,6 @@ public:
     explicit zarvinMainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~zarvinMainWindow() override;
 
-    // The radio buttons of one editor group, in form order.
-    template<std::size_t N> using ButtonGroup = std::array<QAbstractButton *, N>;
-
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -66,9 +63,15 @@ private slots:
 
 private:
     enum class State { Empty, Browsing, Creating, Editing };
+    // The radio buttons of one editor group, in form order.
+    template<std::size_t N> using ButtonGroup = std::array<QAbstractButton *, N>;
 
+    void setup_painting();
+    void setup_keys();
+    void setup_input();
     void enter_state(State next);
     [[nodiscard]] bool editor_open() const;
+    [[nodiscard]] bool has_current_record() const;
     [[nodiscard]] QAbstractSpinBox *first_unfinished_field() const;
     [[nodiscard]] QString unfinished_field_hint(const QAbstractSpinBox *field) const;
     void reset_editor();
@@ -86,6 +89,8 @@ private:
     [[nodiscard]] ButtonGroup<5> profession_buttons() const;
     [[nodiscard]] ButtonGroup<4> education_buttons() const;
     [[nodiscard]] ButtonGroup<3> group_buttons() const;
+    [[nodiscard]] QAbstractButton *group_button(int group) const;
+    [[nodiscard]] int checked_group() const;
 
     LineEditNameValidator name_validator;
     MainWindowForm ui;
