@@ -10,8 +10,6 @@
 // toolkit it has.
 
 #include <QLibraryInfo>
-#include <QMargins>
-#include <QMetaType>
 #include <QPointF>
 #include <QRegularExpressionMatch>
 #include <QString>
@@ -36,11 +34,6 @@ inline namespace StringLiterals {
 } // namespace StringLiterals
 } // namespace Literals
 } // namespace Qt
-#endif
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-// Qt 6 knows QMargins as a value type of its own; Qt 5 must be told.
-Q_DECLARE_METATYPE(QMargins)
 #endif
 
 namespace qtcompat {
