@@ -30,6 +30,8 @@ count_logo_pixels() {
     convert "$1" -fuzz 6% -fill black +opaque "#2B4C7F" -fill white -opaque "#2B4C7F" \
         -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+# What scripts/debian13 needs to make a Debian 13 root and clone into it.
+ZARVIN_DEBIAN13_PACKAGES=(debootstrap debian-archive-keyring git)
 # What scripts/multi-config needs besides.
 ZARVIN_MULTI_CONFIG_PACKAGES=(ninja-build)
 
