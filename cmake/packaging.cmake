@@ -59,4 +59,7 @@ endif()
 ]] @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-options.cmake)
 
+# The RPM package.
+include(cmake/packaging-rpm.cmake)
+
 include(CPack)

@@ -18,7 +18,7 @@ ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 ZARVIN_MEMCHECK_PACKAGES=(valgrind)
 # What scripts/package-smoke needs besides: the package's tools and checkers,
 # an X server with a window manager, and tools to read the screen.
-ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
+ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian rpm rpmlint appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
 # What scripts/wayland-session needs: the compositor, and what builds its
 # test module. The toolkit's Wayland plugin comes with ZARVIN_QT: qt6-wayland
 # or qtwayland5.

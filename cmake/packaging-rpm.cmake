@@ -1,0 +1,33 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 zarvin developers
+#
+# The RPM package: `cpack -G RPM` in the build folder, after building
+# (rpmbuild: Debian package rpm). The same files as the Debian package, with
+# the descriptions RPM asks for; its dependencies are read off the program's
+# libraries by rpmbuild. scripts/package-smoke checks it with rpmlint.
+# Included by packaging.cmake before CPack.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_SUMMARY "Card index of job seekers")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
+set(CPACK_RPM_PACKAGE_URL https://zarvin.example.org/)
+set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
+# Dated like the Debian package: the build time and the files' times are
+# SOURCE_DATE_EPOCH (packaging.cmake sets it for cpack).
+string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
+       "%define packager ${CPACK_PACKAGE_CONTACT}"
+       "%define use_source_date_epoch_as_buildtime 1"
+       "%define clamp_mtime_to_source_date_epoch 1"
+       "%define _buildhost zarvin.example.org")
+# The folders that other packages own (the file system's, the icon theme's,
+# the manual's): the package owns only those below them that are its own.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/metainfo /usr/share/doc
+    /usr/share/icons /usr/share/icons/hicolor /usr/share/icons/hicolor/scalable
+    /usr/share/icons/hicolor/scalable/apps
+    /usr/share/man /usr/share/man/man1 /usr/share/man/ru /usr/share/man/ru/man1)
+foreach(size 16 22 24 32 48 64 128 256)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/icons/hicolor/${size}x${size}
+         /usr/share/icons/hicolor/${size}x${size}/apps)
+endforeach()
