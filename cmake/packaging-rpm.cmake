@@ -31,3 +31,15 @@ foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/icons/hicolor/${size}x${size}
          /usr/share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+# rpmbuild only moves times later than SOURCE_DATE_EPOCH back to it; the
+# files that install copies keep their checkout's times, which differ from
+# one checkout to the next. So the packaged files are dated at
+# SOURCE_DATE_EPOCH as the last step of an install that has it set (cpack's).
+install(CODE [[
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+        execute_process(COMMAND touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} "$ENV{DESTDIR}${installed}"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()
+]])
