@@ -27,15 +27,19 @@ set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/share/icons /usr/share/icons/hicolor /usr/share/icons/hicolor/scalable
     /usr/share/icons/hicolor/scalable/apps
     /usr/share/man /usr/share/man/man1 /usr/share/man/ru /usr/share/man/ru/man1)
-foreach(size 16 22 24 32 48 64 128 256)
-    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/icons/hicolor/${size}x${size}
-         /usr/share/icons/hicolor/${size}x${size}/apps)
+# The icons' sizes are the folders of data/icons: 16x16 and so on.
+file(GLOB icon_sizes RELATIVE ${PROJECT_SOURCE_DIR}/data/icons ${PROJECT_SOURCE_DIR}/data/icons/*x*)
+foreach(size IN LISTS icon_sizes)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/icons/hicolor/${size}
+         /usr/share/icons/hicolor/${size}/apps)
 endforeach()
 # rpmbuild only moves times later than SOURCE_DATE_EPOCH back to it; the
 # files that install copies keep their checkout's times, which differ from
 # one checkout to the next. So the packaged files are dated at
-# SOURCE_DATE_EPOCH as the last step of an install that has it set (cpack's).
-install(CODE [[
+# SOURCE_DATE_EPOCH as the last step of an install that has it set (cpack's),
+# by GNU touch.
+if(CMAKE_HOST_UNIX)
+    install(CODE [[
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
         execute_process(COMMAND touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} "$ENV{DESTDIR}${installed}"
@@ -43,3 +47,4 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
     endforeach()
 endif()
 ]])
+endif()
