@@ -2,8 +2,8 @@
 # Copyright 2026 zarvin developers
 # The Debian package: `cpack -G DEB` in the build folder, after building.
 # Its run-time dependencies are read off the program's libraries by
-# dpkg-shlibdeps (Debian package dpkg-dev). scripts/package-lint checks it
-# with lintian.
+# dpkg-shlibdeps (Debian package dpkg-dev). scripts/package-smoke checks it
+# with lintian. The RPM package's own settings are in packaging-rpm.cmake.
 set(CPACK_PACKAGE_NAME zarvin)
 set(CPACK_PACKAGE_VENDOR "zarvin developers")
 set(CPACK_PACKAGE_CONTACT "zarvin developers <zarvin@example.org>")
