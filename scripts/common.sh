@@ -18,7 +18,7 @@ ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 ZARVIN_MEMCHECK_PACKAGES=(valgrind)
 # What scripts/package-smoke needs besides: the package's tools and checkers,
 # an X server with a window manager, and tools to read the screen.
-ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
+ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian rpm rpmlint appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
 # What scripts/wayland-session needs: the compositor, and what builds its
 # test module. The toolkit's Wayland plugin comes with ZARVIN_QT: qt6-wayland
 # or qtwayland5.
@@ -30,6 +30,8 @@ count_logo_pixels() {
     convert "$1" -fuzz 6% -fill black +opaque "#2B4C7F" -fill white -opaque "#2B4C7F" \
         -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+# What scripts/debian13 needs to make a Debian 13 root and clone into it.
+ZARVIN_DEBIAN13_PACKAGES=(debootstrap debian-archive-keyring git)
 # What scripts/multi-config needs besides.
 ZARVIN_MULTI_CONFIG_PACKAGES=(ninja-build)
 
