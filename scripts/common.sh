@@ -30,6 +30,15 @@ count_logo_pixels() {
     convert "$1" -fuzz 6% -fill black +opaque "#2B4C7F" -fill white -opaque "#2B4C7F" \
         -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+# What scripts/windows needs: the MinGW compiler, the host's Qt tools for the
+# toolkit for Windows, Wine for its tests, and NSIS and icoutils for its
+# packages.
+ZARVIN_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools xz-utils wine64 faketime fonts-dejavu-core nsis icoutils)
+# What it needs besides when it builds that toolkit from Debian's source.
+ZARVIN_WINDOWS_QT_SOURCE_PACKAGES=(dpkg-dev perl python3 qt6-translations-l10n)
+# What scripts/windows-smoke needs: an X server with a window manager, tools
+# to read the screen, and unzip.
+ZARVIN_WINDOWS_SMOKE_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick openbox unzip)
 # What scripts/multi-config needs besides.
 ZARVIN_MULTI_CONFIG_PACKAGES=(ninja-build)
 
