@@ -57,7 +57,15 @@ while(zarvin_qt_plugins)
          COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${plugin}> ${PROJECT_BINARY_DIR}/plugins/${kind})
     install(FILES $<TARGET_FILE:${plugin}> DESTINATION plugins/${kind})
 endwhile()
-add_custom_target(zarvin_windows_runtime ALL ${copies} VERBATIM)
+add_custom_target(zarvin_windows_runtime ALL ${copies} COMMENT "Copying the toolkit's and the compiler's libraries"
+                  VERBATIM)
+# A stripped install (CPack's) strips those libraries too.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE libraries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(library IN LISTS libraries)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${library}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()")
 
 # The executable's icon resource, which Windows shows for the file and the
 # toolkit gives the program's windows: every size of data/icons in one .ico,
