@@ -44,5 +44,6 @@ void quit_on_termination_signals(QCoreApplication &application)
     ::sigaction(SIGINT, &action, nullptr);
 }
 #else
-void quit_on_termination_signals(QCoreApplication &) {}
+void quit_on_termination_signals(QCoreApplication &)
+{}
 #endif
