@@ -113,6 +113,8 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\zarvin.exe)
 set(CPACK_NSIS_MUI_ICON ${zarvin_ico})
 set(CPACK_NSIS_MUI_UNIICON ${zarvin_ico})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The names above are Russian: the installer keeps its texts in UTF-16.
-set(CPACK_NSIS_DEFINES "Unicode true")
+# A 64-bit installer, as the program is, in the 64-bit programs' folder; it
+# keeps its texts in UTF-16, since the names above are Russian.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 include(CPack)
