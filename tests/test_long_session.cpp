@@ -10,9 +10,9 @@
 #include "zarvinmainwindow.h"
 
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
@@ -21,15 +21,17 @@ using zarvin_test::child;
 namespace {
 
 // Sets the faked clock to `moment` ("2024-12-31 23:59:58"); it stands there
-// until it is set again.
+// until it is set again. The file is replaced whole: the clock reads it at
+// every call, from every thread, and a half-written one would end the
+// program.
 bool set_clock(const char *moment)
 {
-    QFile file(QString::fromLocal8Bit(qgetenv("FAKETIME_TIMESTAMP_FILE")));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(QString::fromLocal8Bit(qgetenv("FAKETIME_TIMESTAMP_FILE")));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;
     file.write(moment);
     file.write("\n");
-    return true;
+    return file.commit();
 }
 
 } // namespace
