@@ -21,7 +21,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(ZARVIN_VERSION));
     QApplication::setDesktopFileName(program_id());
     QApplication application(argc, argv);
+#ifndef Q_OS_WIN
+    // On Windows the windows take the executable's own icon.
     QApplication::setWindowIcon(program_icon());
+#endif
     quit_on_termination_signals(application);
     if (!install_toolkit_russian_texts(application))
         qCInfo(zarvin_log, "The toolkit's Russian catalogue did not load: its own texts stay untranslated");

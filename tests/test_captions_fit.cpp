@@ -206,13 +206,18 @@ private slots:
                 qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QGroupBox *>(widget);
             if (!caption || !widget->isVisible())
                 continue;
-            const QSize needed = widget->minimumSizeHint();
-            QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
-                     qPrintable(u"%1 is %2 x %3 but needs %4 x %5"_s.arg(widget->objectName())
-                                    .arg(widget->width())
-                                    .arg(widget->height())
-                                    .arg(needed.width())
-                                    .arg(needed.height())));
+            const auto fits = [widget] {
+                const QSize needed = widget->minimumSizeHint();
+                return widget->width() >= needed.width() && widget->height() >= needed.height();
+            };
+            // A page's widgets may take in their final hints only once the
+            // page shows; the layouts above them take that in one turn of the
+            // event loop after another, up to the window.
+            QTRY_VERIFY2(fits(), qPrintable(u"%1 is %2 x %3 but needs %4 x %5"_s.arg(widget->objectName())
+                                                .arg(widget->width())
+                                                .arg(widget->height())
+                                                .arg(widget->minimumSizeHint().width())
+                                                .arg(widget->minimumSizeHint().height())));
             ++checked;
         }
         QVERIFY(checked > 0);

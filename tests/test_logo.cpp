@@ -273,6 +273,9 @@ private slots:
         QCOMPARE(output.contains(u"No logo.jpg in "_s), info_on && expected == NO_PICTURE);
         const QString expected_report = PICTURE_REPORT + (expected == NO_PICTURE ? expected : base + u'/' + expected);
         QVERIFY2(output.contains(expected_report), qPrintable(output));
+        // Windows keeps a program's file until the program has wholly gone,
+        // which can be a moment after its exit code is known.
+        QTRY_VERIFY(QDir(base).removeRecursively());
     }
 };
 
