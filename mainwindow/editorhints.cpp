@@ -21,7 +21,9 @@ void explain_at(QWidget *widget, const QString &why)
 
 void explain_refusals(QLineEdit *field, const QString &why)
 {
-    QObject::connect(field, &QLineEdit::inputRejected, field, [field, why] { explain_at(field, why); });
+    QObject::connect(field, &QLineEdit::inputRejected, field, [field, why] {
+        explain_at(field, why);
+    });
 }
 
 void follow_years_word(QSpinBox *years)
