@@ -8,6 +8,7 @@
 #include "editordates.h"
 #include "editorhints.h"
 #include "fittocontent.h"
+#include "groupboxpictures.h"
 #include "logo.h"
 #include "mnemonickeys.h"
 #include "recordcard.h"
@@ -48,6 +49,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     current = -1;
     ui.lineEdit_name->setValidator(&name_validator);
     ui.listWidget_main->setItemDelegate(new CachedRowDelegate(ui.listWidget_main));
+    new GroupBoxPictures(this);
 
     const QDate minimum = birth_date_minimum(QDate::currentDate());
     ui.dateEdit_birthday->setMinimumDate(minimum);
