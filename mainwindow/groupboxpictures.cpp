@@ -15,14 +15,36 @@
 
 #include <algorithm>
 
-namespace {
-
-// The colour under `box`, when all that is painted under it is the window's
-// own plain background: every widget between the two is a plain container
-// that paints nothing there, and the window fills itself with one opaque
-// colour.
-bool plain_background(const QGroupBox *box, const QWidget *window, QColor *color)
+bool GroupBoxPictures::Key::operator==(const Key &other) const
 {
+    return size == other.size && title == other.title && palette == other.palette && style == other.style &&
+           enabled == other.enabled && active == other.active && direction == other.direction &&
+           format == other.format && background == other.background && under == other.under && font == other.font;
+}
+
+GroupBoxPictures::Key GroupBoxPictures::key_of(const QGroupBox *box, int format, QRgb background, quint64 under)
+{
+    Key key;
+    key.size = box->size();
+    key.title = box->title();
+    key.font = box->font();
+    key.palette = box->palette().cacheKey();
+    key.style = box->style();
+    key.enabled = box->isEnabled();
+    key.active = box->isActiveWindow();
+    key.direction = int(box->layoutDirection());
+    key.format = format;
+    key.background = background;
+    key.under = under;
+    return key;
+}
+
+bool GroupBoxPictures::known_background(const QGroupBox *box, int format, QColor *color, quint64 *under) const
+{
+    // Everything between the box and the window is a plain container that
+    // paints nothing there, or a group box whose kept picture is what it
+    // shows now; the window fills itself with one opaque colour.
+    *under = 0;
     for (const QWidget *parent = box->parentWidget(); parent != window; parent = parent->parentWidget()) {
         if (!parent || parent->autoFillBackground() || parent->testAttribute(Qt::WA_StyledBackground))
             return false;
@@ -31,6 +53,16 @@ bool plain_background(const QGroupBox *box, const QWidget *window, QColor *color
             const QRect place(box->mapTo(stack, QPoint()), box->size());
             if (!stack->contentsRect().contains(place))
                 return false;
+        } else if (const auto *outer = qobject_cast<const QGroupBox *>(parent)) {
+            const auto kept = pictures.find(outer);
+            if (kept == pictures.end() || kept->second.line_of_row.empty())
+                return false;
+            const Key &outer_key = kept->second.key;
+            if (*under == 0) {
+                if (!(outer_key == key_of(outer, format, outer_key.background, outer_key.under)))
+                    return false;
+                *under = kept->second.serial;
+            }
         } else if (parent->metaObject() != &QWidget::staticMetaObject) {
             return false;
         }
@@ -40,15 +72,6 @@ bool plain_background(const QGroupBox *box, const QWidget *window, QColor *color
         return false;
     *color = brush.color();
     return true;
-}
-
-} // namespace
-
-bool GroupBoxPictures::Key::operator==(const Key &other) const
-{
-    return size == other.size && title == other.title && palette == other.palette && style == other.style &&
-           enabled == other.enabled && active == other.active && direction == other.direction &&
-           format == other.format && background == other.background && font == other.font;
 }
 
 GroupBoxPictures::GroupBoxPictures(QWidget *window) : QObject(window), window(window)
@@ -67,24 +90,17 @@ bool GroupBoxPictures::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::Paint || watched == drawing)
         return false;
     auto *box = static_cast<QGroupBox *>(watched);
-    QColor background;
-    if (box->isCheckable() || !plain_background(box, window, &background))
+    if (box->isCheckable())
         return false;
     QPainter painter(box);
     const QImage *target = painted_image(&painter);
     if (!target || !paints_whole_pixels(&painter) || painter.device()->devicePixelRatioF() != 1)
         return false;
-    Key key;
-    key.size = box->size();
-    key.title = box->title();
-    key.font = box->font();
-    key.palette = box->palette().cacheKey();
-    key.style = box->style();
-    key.enabled = box->isEnabled();
-    key.active = box->isActiveWindow();
-    key.direction = int(box->layoutDirection());
-    key.format = int(target->format());
-    key.background = background.rgba();
+    QColor background;
+    quint64 under = 0;
+    if (!known_background(box, int(target->format()), &background, &under))
+        return false;
+    const Key key = key_of(box, int(target->format()), background.rgba(), under);
 
     auto *paint = static_cast<QPaintEvent *>(event);
     Picture &picture = pictures[box];
@@ -104,6 +120,7 @@ bool GroupBoxPictures::eventFilter(QObject *watched, QEvent *event)
     QCoreApplication::sendEvent(box, event);
     drawing = nullptr;
     picture.key = key;
+    picture.serial = ++last_serial;
     keep_lines(target->copy(place), picture);
     return true;
 }

@@ -22,9 +22,10 @@ class QWidget;
 // and shapes its title anew. Kept are the box's distinct pixel lines only:
 // most of a box is the same line again and again.
 //
-// Only boxes that lie straight on the window's plain background are kept,
-// and only where they are painted at whole device pixels; a box inside
-// another box, or over anything else, is painted by the style every time.
+// Only boxes that lie on the window's plain background, straight or inside
+// another box that is kept, are kept, and only where they are painted at
+// whole device pixels; a box over anything else is painted by the style
+// every time.
 class GroupBoxPictures : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,8 @@ private:
         int direction = 0;
         int format = 0;
         QRgb background = 0;
+        // The picture of the group box this one lies in, if any.
+        quint64 under = 0;
 
         [[nodiscard]] bool operator==(const Key &other) const;
     };
@@ -56,15 +59,21 @@ private:
     struct Picture
     {
         Key key;
+        quint64 serial = 0;
         // The distinct lines, and which of them each line of the box is.
         std::vector<QPixmap> lines;
         std::vector<int> line_of_row;
     };
 
+    [[nodiscard]] static Key key_of(const QGroupBox *box, int format, QRgb background, quint64 under);
+    // The colour and the picture under `box`, when what lies under it is
+    // known.
+    [[nodiscard]] bool known_background(const QGroupBox *box, int format, QColor *color, quint64 *under) const;
     static void draw(QPainter &painter, const Picture &picture, const QRect &area);
     static void keep_lines(const QImage &drawn, Picture &picture);
 
     QWidget *window;
     std::map<const QGroupBox *, Picture> pictures;
     const QGroupBox *drawing = nullptr;
+    quint64 last_serial = 0;
 };
