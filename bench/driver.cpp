@@ -90,20 +90,30 @@ void Driver::click_row(int row)
     wait_until_idle();
 }
 
-void Driver::add_record()
+QString record_name(int k)
 {
     const QStringList surnames{u"Иванов"_s, u"Петров"_s,   u"Сидоров"_s, u"Кузнецов"_s, u"Смирнов"_s,
                                u"Попов"_s,  u"Васильев"_s, u"Соколов"_s, u"Михайлов"_s, u"Новиков"_s};
     const QStringList names{u"Иван"_s,    u"Петр"_s,    u"Сергей"_s, u"Андрей"_s, u"Алексей"_s,
                             u"Дмитрий"_s, u"Николай"_s, u"Павел"_s,  u"Олег"_s,   u"Юрий"_s};
+    return surnames[k % 10] + u' ' + names[(k / 10) % 10];
+}
+
+QString record_profession(int k)
+{
     const QStringList professions{u"radioButton_prof_mechanic"_s, u"radioButton_prof_engineer"_s,
                                   u"radioButton_prof_teacher"_s, u"radioButton_prof_doctor"_s,
                                   u"radioButton_prof_lawyer"_s};
+    return professions[k % 5];
+}
+
+void Driver::add_record()
+{
     const int k = records_entered++;
     click(create);
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-    type_text(name, surnames[k % 10] + u' ' + names[(k / 10) % 10]);
-    QTest::mouseClick(child<QRadioButton>(window.get(), professions[k % 5]), Qt::LeftButton);
+    type_text(name, record_name(k));
+    QTest::mouseClick(child<QRadioButton>(window.get(), record_profession(k)), Qt::LeftButton);
     QTest::mouseClick(
         child<QRadioButton>(window.get(), k % 2 ? u"radioButton_sex_female"_s : u"radioButton_sex_male"_s),
         Qt::LeftButton);

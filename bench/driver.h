@@ -23,6 +23,11 @@ namespace bench {
 // input method delivers it.
 void type_text(QWidget *widget, const QString &text);
 
+// The name of the k-th record that Driver::add_record enters, and the object
+// name of the button of its profession.
+QString record_name(int k);
+QString record_profession(int k);
+
 // The window with its widgets, driven as a person drives it.
 class Driver
 {

@@ -14,6 +14,8 @@
 //       one cold start-up in this process (also what callgrind counts)
 //   zarvin_bench --memory
 //       resident memory right after start and after 100 records
+//   zarvin_bench --memory-list
+//       the same for the bare form's list given 100 rows
 
 #include "actions.h"
 #include "memory.h"
@@ -76,7 +78,8 @@ int run_all(const Options &options)
         measure_actions(table, options);
     std::printf("zarvin benchmark: %d fresh processes per start-up and memory figure, %d samples per action\n",
                 options.runs, options.reps);
-    std::printf("paints: widget paint events (median); renders: card renderings (most seen in one sample)\n\n");
+    std::printf(
+        "paints: widget paint events (median); renders: the card's contacts built anew (most seen in one sample)\n\n");
     table.print();
     return 0;
 }
@@ -115,6 +118,10 @@ int main(int argc, char **argv)
             install_toolkit_russian_texts(application);
             return bench::memory_child();
         }
+        if (argument == u"--memory-list"_s) {
+            install_toolkit_russian_texts(application);
+            return bench::memory_list_child();
+        }
         if (argument == u"--runs"_s && value.toInt() > 0) {
             options.runs = value.toInt();
             ++i;
@@ -145,7 +152,8 @@ int main(int argc, char **argv)
                                  "                    [--sizes 1,30,100] [--only startup|memory|actions]\n"
                                  "                    [--action TEXT]\n"
                                  "       zarvin_bench --startup empty|form|form-start|window\n"
-                                 "       zarvin_bench --memory\n");
+                                 "       zarvin_bench --memory\n"
+                                 "       zarvin_bench --memory-list\n");
             return 2;
         }
     }

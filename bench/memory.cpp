@@ -10,7 +10,10 @@
 #include "run.h"
 #include "timing.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QListWidget>
+#include <QMainWindow>
 
 #include <malloc.h>
 
@@ -67,20 +70,42 @@ std::map<QString, double> resident_by_mapping()
     return resident;
 }
 
+namespace {
+
+void print_memory(const char *when)
+{
+    std::printf("rss_%s_kb %.0f\nhwm_%s_kb %.0f\nheap_%s_kb %.0f\n", when, status_kilobytes("VmRSS:"), when,
+                status_kilobytes("VmHWM:"), when, heap_kilobytes());
+    std::printf("anon_%s_kb %.0f\nfile_%s_kb %.0f\n", when, status_kilobytes("RssAnon:"), when,
+                status_kilobytes("RssFile:"));
+}
+
+} // namespace
+
 int memory_child()
 {
     Driver driver;
     wait_until_idle();
     const std::map<QString, double> mappings_at_start = resident_by_mapping();
-    std::printf("rss_start_kb %.0f\nhwm_start_kb %.0f\nheap_start_kb %.0f\n", status_kilobytes("VmRSS:"),
-                status_kilobytes("VmHWM:"), heap_kilobytes());
-    std::printf("anon_start_kb %.0f\nfile_start_kb %.0f\n", status_kilobytes("RssAnon:"), status_kilobytes("RssFile:"));
+    print_memory("start");
     driver.fill_to(1);
     std::printf("rss_one_kb %.0f\n", status_kilobytes("VmRSS:"));
-    driver.fill_to(RECORD_CAPACITY);
-    std::printf("rss_full_kb %.0f\nhwm_full_kb %.0f\nheap_full_kb %.0f\n", status_kilobytes("VmRSS:"),
-                status_kilobytes("VmHWM:"), heap_kilobytes());
-    std::printf("anon_full_kb %.0f\nfile_full_kb %.0f\n", status_kilobytes("RssAnon:"), status_kilobytes("RssFile:"));
+    // As a person enters them: the event loop idle after each record.
+    while (driver.count() < RECORD_CAPACITY) {
+        driver.add_record();
+        wait_until_idle();
+    }
+    // The row pictures the list keeps at their most: the top, the middle and
+    // the end of the list, each enabled and disabled while a record is
+    // edited, and the card of each.
+    for (const int row : {0, RECORD_CAPACITY / 2, RECORD_CAPACITY - 1}) {
+        driver.click_row(row);
+        Driver::click(driver.edit);
+        wait_until_idle();
+        Driver::click(driver.cancel);
+        wait_until_idle();
+    }
+    print_memory("full");
     // The mappings that grew, most first, on stderr: where the growth lies.
     if (qEnvironmentVariableIsSet("ZARVIN_BENCH_MAPPINGS")) {
         std::vector<std::pair<double, QString>> grown;
@@ -96,6 +121,26 @@ int memory_child()
     // later: handed back here, it leaves what is really held.
     malloc_trim(0);
     std::printf("rss_trimmed_kb %.0f\n", status_kilobytes("VmRSS:"));
+    return 0;
+}
+
+int memory_list_child()
+{
+    QMainWindow window;
+    MainWindowForm form;
+    form.setupUi(&window);
+    window.show();
+    wait_until_painted(&window);
+    wait_until_idle();
+    print_memory("start");
+    QListWidget *list = form.listWidget_main;
+    for (int k = 0; k < RECORD_CAPACITY; ++k) {
+        auto *profession = window.findChild<QAbstractButton *>(record_profession(k));
+        list->addItem(record_name(k) + u", "_s + (profession ? profession->text() : QString()) + u", 0"_s);
+        list->setCurrentRow(k);
+        wait_until_idle();
+    }
+    print_memory("full");
     return 0;
 }
 
@@ -116,6 +161,9 @@ void measure_memory(Table &table, const Options &options)
     Figure &file_growth = table.add(u"RssFile growth for 100 records"_s, u"MB"_s);
     Figure &anon_growth = table.add(u"RssAnon growth for 100 records"_s, u"MB"_s);
     Figure &trimmed_growth = table.add(u"VmRSS growth after malloc_trim"_s, u"MB"_s);
+    // The floor: the bare form's list given the same 100 rows, one at a time.
+    Figure &list_rss_growth = table.add(u"bare list: VmRSS growth for 100 rows"_s, u"MB"_s);
+    Figure &list_heap_growth = table.add(u"bare list: heap growth for 100 rows"_s, u"MB"_s);
     for (int run = 0; run < options.runs; ++run) {
         const auto values = run_child({u"--memory"_s});
         heap_start.samples.values.push_back(values.at(u"heap_start_kb"_s) / 1024);
@@ -133,9 +181,19 @@ void measure_memory(Table &table, const Options &options)
         hwm_full.samples.values.push_back(hwm1);
         hwm_growth.samples.values.push_back(hwm1 - hwm0);
     }
-    rss_growth.ratio = u"target <= 2 MB"_s;
-    hwm_growth.ratio = u"target <= 2 MB"_s;
-    heap_growth.ratio = u"target <= 2 MB"_s;
+    for (int run = 0; run < options.runs; ++run) {
+        const auto values = run_child({u"--memory-list"_s});
+        list_rss_growth.samples.values.push_back((values.at(u"rss_full_kb"_s) - values.at(u"rss_start_kb"_s)) / 1024);
+        list_heap_growth.samples.values.push_back((values.at(u"heap_full_kb"_s) - values.at(u"heap_start_kb"_s)) /
+                                                  1024);
+    }
+    const auto against_list = [](const Figure &figure, const Figure &floor) {
+        return u"bare list +"_s + QString::number(floor.samples.median(), 'f', 2) + u" MB, "_s +
+               ratio_text(figure.samples.median(), floor.samples.median(), u"bare list"_s);
+    };
+    rss_growth.ratio = u"target <= 1.5 MB; "_s + against_list(rss_growth, list_rss_growth);
+    hwm_growth.ratio = u"target <= 1.5 MB"_s;
+    heap_growth.ratio = against_list(heap_growth, list_heap_growth);
 }
 
 } // namespace bench

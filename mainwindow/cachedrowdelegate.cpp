@@ -2,6 +2,7 @@
 // Copyright 2026 zarvin developers
 #include "cachedrowdelegate.h"
 
+#include "paintedimage.h"
 #include "qtcompat.h"
 
 #include <QAbstractScrollArea>
@@ -50,18 +51,6 @@ bool plain_background(const QStyleOptionViewItem &option, QColor *color)
         return false;
     *color = base.color();
     return true;
-}
-
-// The image being painted on, when it is one of 32 bits a pixel, which the
-// pictures then share the format of, so that whatever the style blends is
-// rounded as it is there.
-const QImage *painted_image(QPainter *painter)
-{
-    const QPaintDevice *device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return nullptr;
-    const auto *image = static_cast<const QImage *>(device);
-    return QImage::toPixelFormat(image->format()).bitsPerPixel() == 32 ? image : nullptr;
 }
 
 // A row's pixels as indices into a table of its colours' 32-bit words: a
@@ -175,13 +164,10 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     QStyleOptionViewItem row = option;
     initStyleOption(&row, index);
     QColor background;
-    const QTransform &transform = painter->deviceTransform();
     // Drawn at whole device pixels only, so that the picture lands on the
     // pixels it was drawn for. The focused row is drawn anew: a style's focus
     // frame does not land on exactly the same pixels in a picture.
-    const bool whole_pixels = transform.type() <= QTransform::TxTranslate &&
-                              transform.dx() == std::floor(transform.dx()) &&
-                              transform.dy() == std::floor(transform.dy());
+    const bool whole_pixels = paints_whole_pixels(painter);
     const QImage *target = painted_image(painter);
     if (!target || !whole_pixels || !plain_background(row, &background) || !row.icon.isNull() || !row.rect.isValid() ||
         (row.state & QStyle::State_HasFocus)) {

@@ -4,6 +4,7 @@
 
 #include "qtcompat.h"
 
+#include <QBrush>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -12,6 +13,14 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the contacts box shows, kept on it.
+const char *const SHOWN_CONTACTS = "shownContacts";
+const char *const SHOWN_LINK = "shownLinkBrush";
+
+} // namespace
 
 QString years_word(int years)
 {
@@ -66,6 +75,14 @@ QList<ContactLink> contact_links(const QString &contacts)
 
 void show_contacts(QTextBrowser *browser, const QString &contacts)
 {
+    // The same contacts in the same colours are left as they are: built
+    // again, the text would be laid out and painted anew for nothing.
+    const QBrush link = browser->palette().link();
+    if (browser->property(SHOWN_CONTACTS).toString() == contacts && browser->property(SHOWN_CONTACTS).isValid() &&
+        browser->property(SHOWN_LINK).value<QBrush>() == link)
+        return;
+    browser->setProperty(SHOWN_CONTACTS, contacts);
+    browser->setProperty(SHOWN_LINK, link);
     browser->clear();
     QTextCursor cursor(browser->document());
     QTextCharFormat link_format;

@@ -9,6 +9,7 @@
 #include "editordates.h"
 #include "editorhints.h"
 #include "fittocontent.h"
+#include "groupboxpictures.h"
 #include "listselection.h"
 #include "logo.h"
 #include "recordcard.h"
@@ -95,6 +96,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
 void zarvinMainWindow::setup_painting()
 {
     ui.listWidget_main->setItemDelegate(new CachedRowDelegate(ui.listWidget_main));
+    new GroupBoxPictures(this);
     show_logo();
     // Names are plain text, whatever they hold.
     ui.info_label_fio->setTextFormat(Qt::PlainText);
@@ -368,6 +370,7 @@ void zarvinMainWindow::changeEvent(QEvent *event)
 void zarvinMainWindow::fit_to_new_font()
 {
     measure_rows();
+    card_at_form_limits = false;
     // With every record button shown, as when the window was built, so that
     // there is room for them whenever they are.
     const bool buttons_hidden = ui.pushButton_edit_record->isHidden();
@@ -551,7 +554,11 @@ void zarvinMainWindow::show_record()
         if (!caption.isEmpty())
             label->setAccessibleName(caption + u": "_s + label->text());
     }
-    // A long name must not be cut off by the page's width limit.
-    fit_tree_to_content(ui.info);
-    fit_to_content(ui.stackedWidget_info);
+    // A long name must not be cut off by the page's width limit. Fitted
+    // again only when a text needs more room than it has, or when the last
+    // fit raised a limit that may come down now.
+    if (!card_at_form_limits || !labels_have_room(ui.info)) {
+        const bool card_fits = fit_tree_to_content(ui.info);
+        card_at_form_limits = fit_to_content(ui.stackedWidget_info) && card_fits;
+    }
 }

@@ -103,4 +103,7 @@ private:
     // the same again (after a cancel) changes nothing on it.
     PersonRecord card_record;
     QDate card_day;
+    // Whether the card's widgets have the limits the form gives them, as
+    // after its last fit.
+    bool card_at_form_limits = false;
 };

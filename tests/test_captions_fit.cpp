@@ -243,6 +243,17 @@ private slots:
         QCOMPARE(child<QLabel>(&window, u"info_label_fio"_s)->text(), u"Ян"_s);
         QCOMPARE(pages->maximumWidth(), first_limit);
 
+        // Browsing between the two: the limit follows the card shown.
+        auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
+        auto *name = child<QLabel>(&window, u"info_label_fio"_s);
+        for (const int row : {0, 1, 0, 1}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(row)).center());
+            settle();
+            QCOMPARE(pages->maximumWidth() > first_limit, row == 0);
+            QVERIFY2(name->width() >= name->minimumSizeHint().width(), qPrintable(name->text()));
+        }
+
         set_point_size(14);
         settle();
         QVERIFY(pages->maximumWidth() > first_limit);

@@ -13,6 +13,8 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -258,6 +260,42 @@ private slots:
         QCOMPARE(anchors(browser->document()), links);
         QVERIFY(!holds_image(browser->document()));
         QVERIFY(browser->source().isEmpty());
+    }
+
+    // Two records with the same address: browsing between them shows it,
+    // linked, each time, in the link colour of the palette of the moment.
+    void theSameContactsShownAgainFollowThePalette()
+    {
+        const auto window = window_with_card(EditorEntry().with_contacts(u"ivanov@mail.ru"_s));
+        QVERIFY(window);
+        const EditorEntry second = EditorEntry().with_contacts(u"ivanov@mail.ru"_s).with_fio(u"Петров Петр"_s);
+        click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
+        zarvin_test::fill_editor(window.get(), second);
+        click(child<QPushButton>(window.get(), u"pushButton_save_record"_s));
+        auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
+        auto *list = child<QListWidget>(window.get(), u"listWidget_main"_s);
+        const auto link_colour = [browser] {
+            for (auto it = browser->document()->begin().begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().isAnchor())
+                    return it.fragment().charFormat().foreground().color();
+            }
+            return QColor();
+        };
+        QPalette palette = browser->palette();
+        const QColor first_colour = palette.color(QPalette::Link);
+        QCOMPARE(link_colour(), first_colour);
+        const QColor other_colour(10, 140, 60);
+        palette.setColor(QPalette::Link, other_colour);
+        browser->setPalette(palette);
+        for (const int row : {0, 1}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(row)).center());
+            QCOMPARE(child<QLabel>(window.get(), u"info_label_fio"_s)->text(),
+                     list->item(row)->text().section(u',', 0, 0));
+            QCOMPARE(browser->toPlainText(), u"ivanov@mail.ru"_s);
+            QCOMPARE(anchors(browser->document()), QStringList{u"ivanov@mail.ru -> mailto:ivanov@mail.ru"_s});
+            QCOMPARE(link_colour(), other_colour);
+        }
     }
 
     void clickingAnAddressOpensItOutsideTheProgram_data()

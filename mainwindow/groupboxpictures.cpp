@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+#include "groupboxpictures.h"
+
+#include "paintedimage.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyle>
+
+#include <algorithm>
+
+bool GroupBoxPictures::Key::operator==(const Key &other) const
+{
+    return size == other.size && title == other.title && palette == other.palette && style == other.style &&
+           enabled == other.enabled && active == other.active && direction == other.direction &&
+           format == other.format && background == other.background && under == other.under && font == other.font;
+}
+
+GroupBoxPictures::Key GroupBoxPictures::key_of(const QGroupBox *box, int format, QRgb background, quint64 under)
+{
+    Key key;
+    key.size = box->size();
+    key.title = box->title();
+    key.font = box->font();
+    key.palette = box->palette().cacheKey();
+    key.style = box->style();
+    key.enabled = box->isEnabled();
+    key.active = box->isActiveWindow();
+    key.direction = int(box->layoutDirection());
+    key.format = format;
+    key.background = background;
+    key.under = under;
+    return key;
+}
+
+bool GroupBoxPictures::known_background(const QGroupBox *box, int format, QColor *color, quint64 *under) const
+{
+    // Everything between the box and the window is a plain container that
+    // paints nothing there, or a group box whose kept picture is what it
+    // shows now; the window fills itself with one opaque colour.
+    *under = 0;
+    for (const QWidget *parent = box->parentWidget(); parent != window; parent = parent->parentWidget()) {
+        if (!parent || parent->autoFillBackground() || parent->testAttribute(Qt::WA_StyledBackground))
+            return false;
+        if (const auto *stack = qobject_cast<const QStackedWidget *>(parent)) {
+            // A stack paints its frame, at its edges only.
+            const QRect place(box->mapTo(stack, QPoint()), box->size());
+            if (!stack->contentsRect().contains(place))
+                return false;
+        } else if (const auto *outer = qobject_cast<const QGroupBox *>(parent)) {
+            const auto kept = pictures.find(outer);
+            if (kept == pictures.end() || kept->second.line_of_row.empty())
+                return false;
+            const Key &outer_key = kept->second.key;
+            if (*under == 0) {
+                if (!(outer_key == key_of(outer, format, outer_key.background, outer_key.under)))
+                    return false;
+                *under = kept->second.serial;
+            }
+        } else if (parent->metaObject() != &QWidget::staticMetaObject) {
+            return false;
+        }
+    }
+    const QBrush brush = window->palette().brush(window->backgroundRole());
+    if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
+        return false;
+    *color = brush.color();
+    return true;
+}
+
+GroupBoxPictures::GroupBoxPictures(QWidget *window) : QObject(window), window(window)
+{
+    const QList<QGroupBox *> boxes = window->findChildren<QGroupBox *>();
+    for (QGroupBox *box : boxes) {
+        box->installEventFilter(this);
+        connect(box, &QObject::destroyed, this, [this, box] {
+            pictures.erase(box);
+        });
+    }
+}
+
+bool GroupBoxPictures::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Paint || watched == drawing)
+        return false;
+    auto *box = static_cast<QGroupBox *>(watched);
+    if (box->isCheckable())
+        return false;
+    QPainter painter(box);
+    const QImage *target = painted_image(&painter);
+    if (!target || !paints_whole_pixels(&painter) || painter.device()->devicePixelRatioF() != 1)
+        return false;
+    QColor background;
+    quint64 under = 0;
+    if (!known_background(box, int(target->format()), &background, &under))
+        return false;
+    const Key key = key_of(box, int(target->format()), background.rgba(), under);
+
+    auto *paint = static_cast<QPaintEvent *>(event);
+    Picture &picture = pictures[box];
+    if (picture.key == key && !picture.line_of_row.empty()) {
+        draw(painter, picture, paint->rect());
+        return true;
+    }
+    // Painted whole by the style, the box is kept as it then is on the
+    // screen: exactly the pixels it leaves there.
+    if (!paint->region().contains(box->rect()))
+        return false;
+    const QRect place(QPoint(int(painter.deviceTransform().dx()), int(painter.deviceTransform().dy())), key.size);
+    painter.end();
+    if (!target->rect().contains(place))
+        return false;
+    drawing = box;
+    QCoreApplication::sendEvent(box, event);
+    drawing = nullptr;
+    picture.key = key;
+    picture.serial = ++last_serial;
+    keep_lines(target->copy(place), picture);
+    return true;
+}
+
+void GroupBoxPictures::draw(QPainter &painter, const Picture &picture, const QRect &area)
+{
+    // Each run of equal lines is one tile of its line, copied as it is.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const int first_row = std::max(area.top(), 0);
+    const int last_row = std::min(area.bottom(), int(picture.line_of_row.size()) - 1);
+    const int width = picture.key.size.width();
+    for (int row = first_row; row <= last_row;) {
+        const int line = picture.line_of_row[row];
+        int end = row + 1;
+        while (end <= last_row && picture.line_of_row[end] == line)
+            ++end;
+        painter.drawTiledPixmap(QRect(0, row, width, end - row), picture.lines[line]);
+        row = end;
+    }
+}
+
+void GroupBoxPictures::keep_lines(const QImage &drawn, Picture &picture)
+{
+    picture.lines.clear();
+    picture.line_of_row.assign(drawn.height(), 0);
+    QHash<QByteArray, int> seen;
+    const auto bytes = qsizetype(drawn.width()) * 4;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const QByteArray line(reinterpret_cast<const char *>(drawn.constScanLine(y)), bytes);
+        const auto found = seen.constFind(line);
+        if (found != seen.cend()) {
+            picture.line_of_row[y] = *found;
+            continue;
+        }
+        const int index = int(picture.lines.size());
+        seen.insert(line, index);
+        picture.lines.push_back(QPixmap::fromImage(drawn.copy(0, y, drawn.width(), 1)));
+        picture.line_of_row[y] = index;
+    }
+}

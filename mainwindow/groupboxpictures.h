@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+class QGroupBox;
+class QPainter;
+class QWidget;
+
+// Paints the window's group boxes from a picture of what the style drew for
+// each, kept until the box's size, title, font, palette, style or state
+// changes. The window repaints the part of a group box under every label,
+// row or field that changes, and each time the style draws the box's frame
+// and shapes its title anew. Kept are the box's distinct pixel lines only:
+// most of a box is the same line again and again.
+//
+// Only boxes that lie on the window's plain background, straight or inside
+// another box that is kept, are kept, and only where they are painted at
+// whole device pixels; a box over anything else is painted by the style
+// every time.
+class GroupBoxPictures : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Keeps the pictures of the group boxes under `window`.
+    explicit GroupBoxPictures(QWidget *window);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Everything a box's picture depends on.
+    struct Key
+    {
+        QSize size;
+        QString title;
+        QFont font;
+        qint64 palette = 0;
+        const void *style = nullptr;
+        bool enabled = false;
+        bool active = false;
+        int direction = 0;
+        int format = 0;
+        QRgb background = 0;
+        // The picture of the group box this one lies in, if any.
+        quint64 under = 0;
+
+        [[nodiscard]] bool operator==(const Key &other) const;
+    };
+
+    struct Picture
+    {
+        Key key;
+        quint64 serial = 0;
+        // The distinct lines, and which of them each line of the box is.
+        std::vector<QPixmap> lines;
+        std::vector<int> line_of_row;
+    };
+
+    [[nodiscard]] static Key key_of(const QGroupBox *box, int format, QRgb background, quint64 under);
+    // The colour and the picture under `box`, when what lies under it is
+    // known.
+    [[nodiscard]] bool known_background(const QGroupBox *box, int format, QColor *color, quint64 *under) const;
+    static void draw(QPainter &painter, const Picture &picture, const QRect &area);
+    static void keep_lines(const QImage &drawn, Picture &picture);
+
+    QWidget *window;
+    std::map<const QGroupBox *, Picture> pictures;
+    const QGroupBox *drawing = nullptr;
+    quint64 last_serial = 0;
+};

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+#include "paintedimage.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+
+const QImage *painted_image(QPainter *painter)
+{
+    const QPaintDevice *device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    const auto *image = static_cast<const QImage *>(device);
+    return QImage::toPixelFormat(image->format()).bitsPerPixel() == 32 ? image : nullptr;
+}
+
+bool paints_whole_pixels(const QPainter *painter)
+{
+    const QTransform &transform = painter->deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy());
+}

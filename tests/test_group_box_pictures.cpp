@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+// The window's group boxes painted from the pictures it keeps leave on the
+// screen exactly the pixels the style paints: after records are browsed,
+// edited and cancelled, in every style, with the default and a dark palette,
+// in an active and an inactive window, with the boxes enabled and disabled.
+// CTest runs it again at device pixel ratios 1.25, 1.5 and 2.
+#include "editorinput.h"
+#include "groupboxpictures.h"
+#include "qtcompat.h"
+#include "shownwindow.h"
+#include "testsupport.h"
+#include "zarvinmainwindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using zarvin_test::child;
+using zarvin_test::click;
+
+namespace {
+
+// What the window system shows of the window: its backing store.
+QImage on_screen(QWidget *window)
+{
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+QString first_difference(const QImage &kept_way, const QImage &style_way)
+{
+    if (kept_way.size() != style_way.size())
+        return u"sizes differ"_s;
+    for (int y = 0; y < kept_way.height(); ++y) {
+        for (int x = 0; x < kept_way.width(); ++x) {
+            if (kept_way.pixel(x, y) != style_way.pixel(x, y))
+                return u"pixel (%1, %2): %3 against the style's %4"_s.arg(x)
+                    .arg(y)
+                    .arg(kept_way.pixel(x, y), 8, 16)
+                    .arg(style_way.pixel(x, y), 8, 16);
+        }
+    }
+    return {};
+}
+
+QPalette dark_palette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(40, 100, 170));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    dark.setColor(QPalette::Inactive, QPalette::Window, QColor(55, 55, 58));
+    return dark;
+}
+
+void click_row(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+}
+
+} // namespace
+
+class TestGroupBoxPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theBoxesLookAsTheStylePaintsThem_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("state");
+        for (const QString &style : QStyleFactory::keys()) {
+            for (const bool dark : {false, true}) {
+                for (const QString &state : {u"active"_s, u"inactive window"_s, u"boxes disabled"_s}) {
+                    QTest::addRow("%s, %s, %s", qPrintable(style), dark ? "dark palette" : "default palette",
+                                  qPrintable(state))
+                        << style << dark << state;
+                }
+            }
+        }
+    }
+
+    void theBoxesLookAsTheStylePaintsThem()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+        QFETCH(QString, state);
+        const QPalette palette = QApplication::palette();
+        QApplication::setStyle(QStyleFactory::create(style));
+        if (dark)
+            QApplication::setPalette(dark_palette());
+        {
+            const auto window = zarvin_test::shown_window();
+            QVERIFY(window);
+            auto *list = child<QListWidget>(window.get(), u"listWidget_main"_s);
+            auto *create = child<QPushButton>(window.get(), u"pushButton_new_record"_s);
+            for (const QString &name : {u"Иванов Иван"_s, u"Петров Петр"_s, u"Константинопольский Александр"_s}) {
+                click(create);
+                zarvin_test::retype(child<QWidget>(window.get(), u"lineEdit_name"_s), name);
+                click(child<QPushButton>(window.get(), u"pushButton_save_record"_s));
+            }
+            // Every box painted whole once, then only in parts: the card's
+            // labels, the list, the editor opened and closed.
+            (void)on_screen(window.get());
+            click_row(list, 0);
+            click_row(list, 2);
+            click(child<QPushButton>(window.get(), u"pushButton_edit_record"_s));
+            (void)on_screen(window.get());
+            click(child<QPushButton>(window.get(), u"pushButton_cancel_record"_s));
+            click_row(list, 1);
+            if (state == u"inactive window"_s) {
+                QWidget other;
+                other.show();
+                other.activateWindow();
+                QTRY_VERIFY(!window->isActiveWindow());
+                (void)on_screen(window.get());
+                click_row(list, 2);
+            }
+            if (state == u"boxes disabled"_s) {
+                for (QGroupBox *box : window->findChildren<QGroupBox *>())
+                    box->setEnabled(false);
+                (void)on_screen(window.get());
+                for (QGroupBox *box : window->findChildren<QGroupBox *>())
+                    box->setEnabled(true);
+                (void)on_screen(window.get());
+                click_row(list, 0);
+            }
+            const QImage kept_way = on_screen(window.get());
+            // The same window painted whole by the style, without pictures.
+            delete window->findChild<GroupBoxPictures *>();
+            window->repaint();
+            const QImage style_way = on_screen(window.get());
+            QCOMPARE(first_difference(kept_way, style_way), QString());
+        }
+        QApplication::setPalette(palette);
+        QApplication::setStyle(nullptr);
+    }
+};
+
+ZARVIN_TEST_MAIN(TestGroupBoxPictures)
+#include "test_group_box_pictures.moc"
