@@ -2,6 +2,7 @@
 // Copyright 2026 zarvin developers
 #include "editorhints.h"
 
+#include "accessibility.h"
 #include "recordcard.h"
 
 #include <QLineEdit>
@@ -17,11 +18,14 @@ constexpr int REFUSAL_SHOWN_MS = 5000;
 void explain_at(QWidget *widget, const QString &why)
 {
     QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), why, widget, QRect(), REFUSAL_SHOWN_MS);
+    announce(widget, why);
 }
 
 void explain_refusals(QLineEdit *field, const QString &why)
 {
-    QObject::connect(field, &QLineEdit::inputRejected, field, [field, why] { explain_at(field, why); });
+    QObject::connect(field, &QLineEdit::inputRejected, field, [field, why] {
+        explain_at(field, why);
+    });
 }
 
 void follow_years_word(QSpinBox *years)

@@ -4,6 +4,7 @@
 
 #include "qtcompat.h"
 
+#include "accessibility.h"
 #include "cachedrowdelegate.h"
 #include "editordates.h"
 #include "editorhints.h"
@@ -32,6 +33,15 @@ const QString NO_EXPERIENCE = u"Отсутствует"_s;
 const QString CAPACITY_TOOLTIP = u"Картотека вмещает не более %1 записей"_s;
 const QString CONTACTS_LIMIT_TOOLTIP = u"Поле вмещает не более %1 знаков"_s;
 const QString BIRTHDAY_PATTERN = u"(dd.MM.yyyy)"_s;
+// What a screen reader is told of what the window does.
+const QString EMPTY_NOTICE = u"Записей нет. Чтобы создать запись, нажмите «Создать», Alt+С."_s;
+const QString CREATING_TASK = u"Создание новой записи"_s;
+const QString EDITING_TASK = u"Редактирование записи: %1"_s;
+const QString SAVED_NOTICE = u"Запись сохранена: %1. Место в списке: %2 из %3."_s;
+const QString CREATING_CANCELLED_NOTICE = u"Новая запись не сохранена."_s;
+const QString EDITING_CANCELLED_NOTICE = u"Изменения не сохранены."_s;
+const QString DELETED_NOTICE = u"Запись удалена: %1. Осталось записей: %2."_s;
+const QString CURRENT_NOTICE = u" Текущая запись: %1."_s;
 
 constexpr int CONTACTS_MAX_LENGTH = 100;
 constexpr int DEFAULT_SALARY = 10000;
@@ -88,6 +98,9 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     explain_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
     explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
     follow_years_word(ui.spinBox_experience);
+    setup_screen_reader(this, ui.stackedWidget_info, ui.dateEdit_birthday, [this] {
+        return count == 0 ? EMPTY_NOTICE : QString();
+    });
 
     connect(ui.pushButton_new_record, SIGNAL(clicked()), this, SLOT(on_new_record()));
     connect(ui.pushButton_save_record, SIGNAL(clicked()), this, SLOT(on_save()));
@@ -108,6 +121,7 @@ void zarvinMainWindow::on_new_record()
         return;
     reset_editor();
     current = count;
+    ui.page_main->setAccessibleName(CREATING_TASK);
     enter_state(State::Creating);
 }
 
@@ -116,6 +130,7 @@ void zarvinMainWindow::on_edit()
     if (state != State::Browsing || current < 0 || current >= count)
         return;
     load_editor();
+    ui.page_main->setAccessibleName(EDITING_TASK.arg(records[current].fio));
     enter_state(State::Editing);
 }
 
@@ -142,14 +157,17 @@ void zarvinMainWindow::on_save()
         ui.listWidget_main->setCurrentRow(current);
     else
         show_item_changed();
+    announce(this, SAVED_NOTICE.arg(records[current].fio).arg(current + 1).arg(count));
 }
 
 void zarvinMainWindow::on_cancel()
 {
     if (!editor_open())
         return;
+    const bool creating = state == State::Creating;
     enter_state(count == 0 ? State::Empty : State::Browsing);
     show_item_changed();
+    announce(this, (creating ? CREATING_CANCELLED_NOTICE : EDITING_CANCELLED_NOTICE) + current_notice());
 }
 
 void zarvinMainWindow::on_item_changed(QListWidgetItem * /*current_item*/, QListWidgetItem * /*previous_item*/)
@@ -171,6 +189,7 @@ void zarvinMainWindow::on_delete_record()
     if (state != State::Browsing || current < 0 || current >= count)
         return;
     const int removed = current;
+    const QString removed_fio = records[removed].fio;
     std::copy(records + removed + 1, records + count, records + removed);
     --count;
     {
@@ -189,6 +208,16 @@ void zarvinMainWindow::on_delete_record()
         enter_state(State::Browsing);
         show_item_changed();
     }
+    announce(this, DELETED_NOTICE.arg(removed_fio).arg(count) + current_notice());
+}
+
+// The record shown once the editor closes or a record goes, in the words of
+// its row, for a screen reader; when there is none, how to create one.
+QString zarvinMainWindow::current_notice() const
+{
+    if (count == 0)
+        return u' ' + EMPTY_NOTICE;
+    return CURRENT_NOTICE.arg(list_item_text(records[current]));
 }
 
 // What each state shows, and where the keyboard goes on: the name field when
@@ -198,7 +227,11 @@ void zarvinMainWindow::enter_state(State next)
 {
     state = next;
     const bool editing = editor_open();
-    ui.listWidget_main->setEnabled(!editing);
+    // The list is enabled before it may take the focus and disabled only once
+    // the focus has left it: a focus widget that is disabled hands the focus
+    // on by itself, and a screen reader told of that step may miss the next.
+    if (!editing)
+        ui.listWidget_main->setEnabled(true);
     switch (next) {
     case State::Empty:
         ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
@@ -235,6 +268,8 @@ void zarvinMainWindow::enter_state(State next)
         ui.lineEdit_name->selectAll();
         break;
     }
+    if (editing)
+        ui.listWidget_main->setEnabled(false);
 }
 
 bool zarvinMainWindow::editor_open() const
@@ -475,13 +510,9 @@ void zarvinMainWindow::show_record()
         r.experience == 0 ? NO_EXPERIENCE : QString::number(r.experience, 10) + u' ' + years_word(r.experience));
     ui.info_label_salary->setText(QString::number(r.salary, 10) + ui.spinBox_salary->suffix());
     show_contacts(ui.info_label_contacts, r.contacts);
-    // A screen reader reads each value with what it is: "ФИО: Иванов Иван".
-    const QList<QLabel *> labels = ui.info->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        const QString caption = label->property("caption").toString();
-        if (!caption.isEmpty())
-            label->setAccessibleName(caption + u": "_s + label->text());
-    }
+    // A screen reader reads the contacts box as a label, by its name: that
+    // is the text, and the caption beside it says what the text is.
+    ui.info_label_contacts->setAccessibleName(r.contacts);
     // A long name must not be cut off by the page's width limit.
     fit_tree_to_content(ui.info);
     fit_to_content(ui.stackedWidget_info);

@@ -68,6 +68,7 @@ private:
     void enter_state(State next);
     [[nodiscard]] bool editor_open() const;
     [[nodiscard]] QWidget *first_unfinished_field() const;
+    [[nodiscard]] QString current_notice() const;
     void reset_editor();
     void load_editor();
     void store_editor();

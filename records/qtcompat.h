@@ -33,6 +33,11 @@ inline namespace StringLiterals {
 } // namespace Qt
 #endif
 
+// From Qt 6.8 on, the toolkit hands a screen reader a sentence of its own
+// (QAccessibleAnnouncementEvent); before, the program shows it as a
+// notification.
+#define ZARVIN_HAS_ACCESSIBLE_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 // Qt 6 knows QMargins as a value type of its own; Qt 5 must be told.
 Q_DECLARE_METATYPE(QMargins)
