@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextBrowser>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -161,15 +163,143 @@ private:
     }
 };
 
+// A read-only text browser as assistive technology reads it, by its plain
+// text. The toolkit's own looks past the end of the text for the place of
+// the last letter and warns about it on the terminal.
+class TextBrowserInterface : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit TextBrowserInterface(QTextBrowser *browser) : QAccessibleWidget(browser, QAccessible::StaticText)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return browser()->toPlainText();
+        return QAccessibleWidget::text(type);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int *start, int *end) const override
+    {
+        const QTextCursor cursor = browser()->textCursor();
+        *start = *end = 0;
+        if (index == 0 && cursor.hasSelection()) {
+            *start = cursor.selectionStart();
+            *end = cursor.selectionEnd();
+        }
+    }
+    [[nodiscard]] int selectionCount() const override
+    {
+        return browser()->textCursor().hasSelection() ? 1 : 0;
+    }
+    void addSelection(int start, int end) override
+    {
+        setSelection(0, start, end);
+    }
+    void removeSelection(int /*index*/) override
+    {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.clearSelection();
+        browser()->setTextCursor(cursor);
+    }
+    void setSelection(int /*index*/, int start, int end) override
+    {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.setPosition(clamped(start));
+        cursor.setPosition(clamped(end), QTextCursor::KeepAnchor);
+        browser()->setTextCursor(cursor);
+    }
+    [[nodiscard]] int cursorPosition() const override
+    {
+        return browser()->textCursor().position();
+    }
+    void setCursorPosition(int position) override
+    {
+        setSelection(0, position, position);
+    }
+    [[nodiscard]] QString text(int start, int end) const override
+    {
+        return browser()->toPlainText().mid(start, end - start);
+    }
+    [[nodiscard]] int characterCount() const override
+    {
+        return static_cast<int>(browser()->toPlainText().size());
+    }
+    [[nodiscard]] QRect characterRect(int offset) const override
+    {
+        QTextCursor cursor(browser()->document());
+        cursor.setPosition(clamped(offset));
+        const QRect place = browser()->cursorRect(cursor);
+        return QRect(browser()->viewport()->mapToGlobal(place.topLeft()), place.size());
+    }
+    [[nodiscard]] int offsetAtPoint(const QPoint &point) const override
+    {
+        return browser()->cursorForPosition(browser()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int /*end*/) override
+    {
+        QTextCursor cursor(browser()->document());
+        cursor.setPosition(clamped(start));
+        browser()->setTextCursor(cursor);
+        browser()->ensureCursorVisible();
+    }
+    [[nodiscard]] QString attributes(int /*offset*/, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    [[nodiscard]] QTextBrowser *browser() const
+    {
+        return static_cast<QTextBrowser *>(widget());
+    }
+    [[nodiscard]] int clamped(int offset) const
+    {
+        return std::clamp(offset, 0, characterCount());
+    }
+};
+
 bool is_plain_line_edit(QObject *object)
 {
     auto *edit = qobject_cast<QLineEdit *>(object);
     return edit && edit->metaObject() == &QLineEdit::staticMetaObject && edit->echoMode() == QLineEdit::Normal;
 }
 
-QAccessibleInterface *line_edit_interface(const QString & /*class_name*/, QObject *object)
+bool is_read_only_browser(QObject *object)
 {
-    return is_plain_line_edit(object) ? new LineEditInterface(static_cast<QLineEdit *>(object)) : nullptr;
+    auto *browser = qobject_cast<QTextBrowser *>(object);
+    return browser && browser->metaObject() == &QTextBrowser::staticMetaObject && browser->isReadOnly();
+}
+
+QAccessibleInterface *text_interface(const QString & /*class_name*/, QObject *object)
+{
+    if (is_plain_line_edit(object))
+        return new LineEditInterface(static_cast<QLineEdit *>(object));
+    if (is_read_only_browser(object))
+        return new TextBrowserInterface(static_cast<QTextBrowser *>(object));
+    return nullptr;
+}
+
+bool has_text_interface(QAccessibleInterface *made)
+{
+    return dynamic_cast<LineEditInterface *>(made) || dynamic_cast<TextBrowserInterface *>(made);
 }
 
 QString section_word(QDateTimeEdit::Section section)
@@ -292,16 +422,18 @@ void setup_screen_reader(QWidget *window, QStackedWidget *pages, QDateTimeEdit *
         pages->setAccessibleName(pages->currentWidget()->accessibleName());
     });
     new ActivationWatcher(window, std::move(on_activation));
-    static const bool line_edits_read_whole = [] {
-        QAccessible::installFactory(line_edit_interface);
+    static const bool texts_read_whole = [] {
+        QAccessible::installFactory(text_interface);
         return true;
     }();
-    Q_UNUSED(line_edits_read_whole);
+    Q_UNUSED(texts_read_whole);
     // The fields' interfaces may have been made while the form was built.
-    const QList<QLineEdit *> edits = window->findChildren<QLineEdit *>();
-    for (QLineEdit *edit : edits) {
-        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(edit);
-        if (made && is_plain_line_edit(edit) && !dynamic_cast<LineEditInterface *>(made))
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!is_plain_line_edit(widget) && !is_read_only_browser(widget))
+            continue;
+        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+        if (made && !has_text_interface(made))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
     static const QAccessible::UpdateHandler handler_before = QAccessible::installUpdateHandler(tell_unless_hidden);

@@ -20,7 +20,8 @@ from gi.repository import GLib  # noqa: E402
 from orca import orca  # noqa: E402
 
 manager = orca.getSettingsManager()
-manager.activate(preferences, {})
+# No braille display is there to be looked for.
+manager.activate(preferences, {"enableBraille": False})
 sys.path.insert(0, manager.getPrefsDir())
 # Python runs its signal handlers only when it has control: an idle main loop
 # would hold Orca's own handler for SIGTERM back until the next event.

@@ -25,6 +25,7 @@ import time
 
 WAIT_SECONDS = 30
 TOOLKIT_BRIDGE_COMPLAINTS = ("QSpiApplication::keyEventError",
+                             "QSpiApplication::notifyKeyboardListenerCallback with no queued key called",
                              "WARNING QAccessibleTable::indexOfChild Fix my children")
 # The program's clock: the birth dates it offers follow the day.
 PROGRAM_DAY = "2024-05-10 12:00:00"
@@ -59,6 +60,16 @@ STEPS = [
      ["Запись удалена: Ivanov Ivan. Осталось записей: 1. Текущая запись: Petrov Petr, Инженер, 0."]),
     ("Shift+Tab to the card's contacts", ["shift+Tab"],
      ["Карточка записи", "Дополнительная информация", "Контактные координаты:", "Не указано"]),
+    ("flat review of the card, this line", ["KP_Up"], ["Не указано"]),
+    ("flat review, the line above", ["KP_Home"], ["Контактные координаты:"]),
+    ("flat review, the line above", ["KP_Home"], ["Требования к заработной плате в месяц: 10000 рублей"]),
+    ("flat review, the line above", ["KP_Home"], ["Стаж работы: Отсутствует"]),
+    ("flat review, the line above", ["KP_Home"], ["Инвалидность: Нет"]),
+    ("flat review, the line above", ["KP_Home"], ["Образование: среднее"]),
+    ("flat review, the line above", ["KP_Home"], ["Профессия: Инженер"]),
+    ("flat review, the line above", ["KP_Home"], ["Пол: Мужской"]),
+    ("flat review, the line above", ["KP_Home"], ["Возраст: 50 (10.05.1974)"]),
+    ("flat review, the line above", ["KP_Home"], ["ФИО: Petrov Petr"]),
 ]
 
 
@@ -139,7 +150,13 @@ class Session:
                 text = log.read()
         except FileNotFoundError:
             return []
-        return re.findall(r"SPEECH OUTPUT: '(.*)' ?(?:\{.*\})?$", text, re.M)
+        # Orca goes on with a line break inside the words on the next line,
+        # indented by 18 spaces (its own notes of an object by 32): read as
+        # the space a reader makes of it.
+        text = re.sub(r"\n {18}(?! {14})", " ", text)
+        # Each line ends in the voice the words were spoken with, or a list
+        # of voices.
+        return re.findall(r"SPEECH OUTPUT: '(.*)' ?(?:\{.*\}|\[\{.*\}\])?$", text, re.M)
 
     def wait_for(self, since, expected, failure):
         """Waits until everything in `expected` has been heard after the
@@ -163,9 +180,17 @@ class Session:
         subprocess.run(["xdotool", *arguments], env=self.environment, check=True)
 
     def stop_all(self):
-        """Ends the program, then Orca cleanly, then the rest; returns what
-        did not end."""
+        """Ends Orca cleanly while the program still runs, then the program,
+        then the rest; returns what did not end as it should."""
         problems = []
+        for name, process in self.processes:
+            if name == "orca" and process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    if process.wait(WAIT_SECONDS) != 0:
+                        problems.append(f"Orca ended with {process.returncode}")
+                except subprocess.TimeoutExpired:
+                    problems.append("Orca did not end on SIGTERM")
         for name, process in self.processes:
             if name == "zarvin" and process.poll() is None:
                 process.terminate()
@@ -174,13 +199,6 @@ class Session:
                         problems.append(f"the program ended with {process.returncode}")
                 except subprocess.TimeoutExpired:
                     problems.append("the program did not end on SIGTERM")
-        for name, process in self.processes:
-            if name == "orca" and process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(WAIT_SECONDS)
-                except subprocess.TimeoutExpired:
-                    problems.append("Orca did not end on SIGTERM")
         for name, process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()

@@ -236,6 +236,29 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Value), u"Petrov Petr"_s);
     }
 
+    void theCardsContactsAreReadToTheLastLetter()
+    {
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        create_record(&window, u"Petrov Petr"_s);
+        auto *contacts = child<QTextBrowser>(&window, u"info_label_contacts"_s);
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(contacts)->textInterface();
+        QVERIFY(text);
+        const int count = text->characterCount();
+        QCOMPARE(text->text(0, count), contacts->toPlainText());
+        int start = -1;
+        int end = -1;
+        text->attributes(count - 1, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, count);
+        // A reader asks where the end of the text is; the toolkit's own answer
+        // warned.
+        QVERIFY(text->characterRect(count).isValid());
+        const QRect shown(contacts->mapToGlobal(QPoint(0, 0)), contacts->size());
+        QVERIFY(shown.contains(text->characterRect(0).center()));
+    }
+
     // The focus goes straight to the name field as the editor opens, with no
     // step through the widgets that the opening hides or disables.
     void openingTheEditorMovesTheFocusOnceToTheName_data()
