@@ -4,14 +4,12 @@
 
 #include "qtcompat.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextBrowser>
 
@@ -324,16 +322,6 @@ QString section_word(QDateTimeEdit::Section section)
 // reads the text as it is once the field is shown.
 QAccessible::UpdateHandler next_handler = nullptr;
 
-// An item view presents its rows as its accessible children, not the widgets
-// it is built of (the viewport, the scroll bars' frames). Told of a change to
-// one of those, a screen reader asks the view where it is among its children,
-// and the toolkit answers with a warning on the terminal.
-bool is_item_view_part(QObject *object)
-{
-    return object && object->isWidgetType() && !qobject_cast<QScrollBar *>(object) &&
-           qobject_cast<QAbstractItemView *>(object->parent());
-}
-
 bool is_hidden_text_change(QAccessibleEvent *event)
 {
     switch (event->type()) {
@@ -353,7 +341,7 @@ bool is_hidden_text_change(QAccessibleEvent *event)
 
 void tell_unless_hidden(QAccessibleEvent *event)
 {
-    if (is_hidden_text_change(event) || is_item_view_part(event->object()))
+    if (is_hidden_text_change(event))
         return;
     if (next_handler) {
         next_handler(event);
