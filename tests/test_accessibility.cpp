@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -349,6 +350,18 @@ private slots:
         QVERIFY(last_notice(window.get()) != name->toolTip());
         QTest::keyClick(name, Qt::Key_7);
         QCOMPARE(name->text(), u"Не Указано"_s);
+        QCOMPARE(last_notice(window.get()), name->toolTip());
+
+        // Refused again while the explanation is still shown, as a held key
+        // is, it is not said again; once it is gone, it is.
+        auto *notice = window->findChild<QWidget *>(u"spokenNotice"_s);
+        notice->setAccessibleName(QString());
+        QTest::keyClick(name, Qt::Key_7, Qt::NoModifier);
+        QTest::keyClick(name, Qt::Key_7, Qt::NoModifier);
+        QCOMPARE(last_notice(window.get()), QString());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QTest::keyClick(name, Qt::Key_7);
         QCOMPARE(last_notice(window.get()), name->toolTip());
     }
 
