@@ -14,6 +14,7 @@ shutdown, and the run fails if one is left.
 Usage: orca_transcript.py PROGRAM [--keep FOLDER]
 """
 
+import glob
 import os
 import re
 import shutil
@@ -29,7 +30,7 @@ TOOLKIT_BRIDGE_COMPLAINTS = ("QSpiApplication::keyEventError",
                              "WARNING QAccessibleTable::indexOfChild Fix my children")
 # The program's clock: the birth dates it offers follow the day.
 PROGRAM_DAY = "2024-05-10 12:00:00"
-FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "libfaketime.so.1")
 
 # (what the step does, the keys, what must be heard after them in this order).
 # Keys are xdotool's; "type:TEXT" types TEXT. The program's mnemonics act in
@@ -141,7 +142,8 @@ class Session:
                    cwd=self.folder)
         # There is no window manager: the window is given the keyboard.
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "zarvin"],
-                                env=self.environment, check=True, capture_output=True, text=True).stdout.split()
+                                env=self.environment, check=True, capture_output=True, text=True,
+                                timeout=WAIT_SECONDS).stdout.split()
         self.xdotool("windowfocus", "--sync", window[-1])
 
     def heard(self):
@@ -177,7 +179,7 @@ class Session:
             time.sleep(0.05)
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *arguments], env=self.environment, check=True)
+        subprocess.run(["xdotool", *arguments], env=self.environment, check=True, timeout=WAIT_SECONDS)
 
     def stop_all(self):
         """Ends Orca cleanly while the program still runs, then the program,
@@ -276,7 +278,12 @@ def main():
             finally:
                 settle(session)
                 rows.append((name, " ".join(keys), " | ".join(session.heard()[since:])))
-    except (AssertionError, subprocess.CalledProcessError) as error:
+            # A caption is said once, not once by itself and again as part of
+            # its value ("ФИО: ФИО: Petrov Petr").
+            doubled = re.search(r"(\w[\w ]*:) \1", rows[-1][2])
+            if doubled:
+                raise AssertionError(f"{name}: heard {doubled.group(1)!r} twice in {rows[-1][2]!r}")
+    except (AssertionError, subprocess.SubprocessError) as error:
         failure = str(error)
     finally:
         problems = session.stop_all()
