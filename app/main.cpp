@@ -14,10 +14,12 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     // The names by which a desktop shell matches the window with the
-    // program's desktop entry (data/zarvin.desktop) and its icon.
-    QApplication::setApplicationName(u"zarvin"_s);
+    // program's desktop entry (data/org.example.zarvin.desktop) and its icon:
+    // the application name is the window class, the desktop file name the
+    // Wayland app_id.
+    QApplication::setApplicationName(program_id());
     QApplication::setApplicationVersion(QStringLiteral(ZARVIN_VERSION));
-    QApplication::setDesktopFileName(u"zarvin"_s);
+    QApplication::setDesktopFileName(program_id());
     QApplication application(argc, argv);
     QApplication::setWindowIcon(program_icon());
     quit_on_termination_signals(application);

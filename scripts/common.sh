@@ -22,7 +22,7 @@ ZARVIN_SCREEN_READER_PACKAGES=(orca speech-dispatcher python3-pyatspi at-spi2-co
 ZARVIN_MEMCHECK_PACKAGES=(valgrind)
 # What scripts/package-smoke needs besides: the package's tools and checkers,
 # an X server with a window manager, and tools to read the screen.
-ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
+ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian rpm rpmlint appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
 # What scripts/wayland-session needs: the compositor, and what builds its
 # test module. The toolkit's Wayland plugin comes with ZARVIN_QT: qt6-wayland
 # or qtwayland5.
@@ -34,11 +34,14 @@ count_logo_pixels() {
     convert "$1" -fuzz 6% -fill black +opaque "#2B4C7F" -fill white -opaque "#2B4C7F" \
         -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+# What scripts/debian13 needs to make a Debian 13 root and clone into it.
+ZARVIN_DEBIAN13_PACKAGES=(debootstrap debian-archive-keyring git)
 # What scripts/multi-config needs besides.
 ZARVIN_MULTI_CONFIG_PACKAGES=(ninja-build)
 
 # install_missing PACKAGE...: installs those of the packages that are not
-# installed yet, with apt-get (through sudo when not root).
+# installed yet, with apt-get (through sudo when not root). With
+# ZARVIN_NO_INSTALL=1 it installs nothing: it names what is missing and stops.
 install_missing() {
     local missing=() package
     for package in "$@"; do
@@ -47,6 +50,10 @@ install_missing() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "${ZARVIN_NO_INSTALL:-0}" = 1 ]; then
+        echo "These Debian packages are missing, and ZARVIN_NO_INSTALL=1 says not to install them: ${missing[*]}" >&2
+        exit 1
+    fi
     if ! command -v apt-get >/dev/null 2>&1; then
         echo "This system has no apt-get. Install these packages (Debian names) and run again: ${missing[*]}" >&2
         exit 1

@@ -22,6 +22,7 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+using zarvin_test::click;
 
 namespace {
 
@@ -50,14 +51,6 @@ enum class WindowSize {
     // is shown.
     SMALLEST_BEFORE,
 };
-
-void click(QWidget *window, const QString &button_name)
-{
-    auto *button = child<QAbstractButton>(window, button_name);
-    const bool has_indicator = button->isCheckable() && !qobject_cast<QPushButton *>(button);
-    const QPoint at = has_indicator ? QPoint(button->height() / 2, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
-}
 
 void replace_text(QWidget *window, const QString &line_edit_name, const QString &text)
 {
