@@ -163,7 +163,8 @@ private:
 
 // A read-only text browser as assistive technology reads it, by its plain
 // text. The toolkit's own looks past the end of the text for the place of
-// the last letter and warns about it on the terminal.
+// the last letter and warns about it on the terminal, and names the browser
+// after its caption, which a reader then says twice.
 class TextBrowserInterface : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -177,9 +178,11 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // Named, as a label is, by the text it shows: the caption beside it
+    // labels it and says what the text is.
     [[nodiscard]] QString text(QAccessible::Text type) const override
     {
-        if (type == QAccessible::Value)
+        if (type == QAccessible::Value || (type == QAccessible::Name && browser()->accessibleName().isEmpty()))
             return browser()->toPlainText();
         return QAccessibleWidget::text(type);
     }

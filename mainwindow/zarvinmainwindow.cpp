@@ -579,9 +579,6 @@ void zarvinMainWindow::show_record()
         r.experience == 0 ? NO_EXPERIENCE : QString::number(r.experience, 10) + u' ' + years_word(r.experience));
     ui.info_label_salary->setText(QString::number(r.salary, 10) + ui.spinBox_salary->suffix());
     show_contacts(ui.info_label_contacts, r.contacts);
-    // A screen reader reads the contacts box as a label, by its name: that
-    // is the text, and the caption beside it says what the text is.
-    ui.info_label_contacts->setAccessibleName(r.contacts);
     // A long name must not be cut off by the page's width limit.
     fit_tree_to_content(ui.info);
     fit_to_content(ui.stackedWidget_info);

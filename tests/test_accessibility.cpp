@@ -260,6 +260,21 @@ private slots:
         QVERIFY(shown.contains(text->characterRect(0).center()));
     }
 
+    void emptyContactsAreNotNamedAfterTheirCaption()
+    {
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        click(&window, u"pushButton_new_record"_s);
+        child<QLineEdit>(&window, u"lineEdit_contacts"_s)->clear();
+        click(&window, u"pushButton_save_record"_s);
+        auto *contacts = child<QTextBrowser>(&window, u"info_label_contacts"_s);
+        QVERIFY(contacts->isVisible());
+        QCOMPARE(contacts->toPlainText(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(contacts)->text(QAccessible::Name), QString());
+        QVERIFY(labelled_by(contacts, child<QLabel>(&window, u"label_contacts"_s)));
+    }
+
     // The focus goes straight to the name field as the editor opens, with no
     // step through the widgets that the opening hides or disables.
     void openingTheEditorMovesTheFocusOnceToTheName_data()
