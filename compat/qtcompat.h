@@ -36,6 +36,11 @@ inline namespace StringLiterals {
 } // namespace Qt
 #endif
 
+// From Qt 6.8 on, the toolkit hands a screen reader a sentence of its own
+// (QAccessibleAnnouncementEvent); before, the program shows it as a
+// notification.
+#define ZARVIN_HAS_ACCESSIBLE_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
 namespace qtcompat {
 
 // The folder of one kind of the toolkit's own files: QLibraryInfo::path() in

@@ -2,6 +2,7 @@
 // Copyright 2026 zarvin developers
 #include "editorhints.h"
 
+#include "accessibility.h"
 #include "recordcard.h"
 
 #include <QLineEdit>
@@ -16,7 +17,12 @@ constexpr int REFUSAL_SHOWN_MS = 5000;
 
 void explain_at(QWidget *widget, const QString &why)
 {
+    // A held key is refused again and again: a screen reader says why once
+    // for as long as the explanation stays shown.
+    const bool shown = QToolTip::isVisible() && QToolTip::text() == why;
     QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), why, widget, QRect(), REFUSAL_SHOWN_MS);
+    if (!shown)
+        announce(widget, why);
 }
 
 void explain_refusals(QLineEdit *field, const QString &why)

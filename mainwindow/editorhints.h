@@ -7,8 +7,9 @@ class QSpinBox;
 class QString;
 class QWidget;
 
-// Shows `why` under `widget` for a few seconds as a tooltip: the one way the
-// window explains a key or click it refused. Nothing else changes.
+// Shows `why` under `widget` for a few seconds as a tooltip, and tells it to a
+// screen reader: the one way the window explains a key or click it refused.
+// Nothing else changes.
 void explain_at(QWidget *widget, const QString &why);
 
 // Each time `field` refuses what the user typed, pasted or dropped, shows

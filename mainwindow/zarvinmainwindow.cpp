@@ -4,6 +4,7 @@
 
 #include "qtcompat.h"
 
+#include "accessibility.h"
 #include "buttonkeys.h"
 #include "cachedrowdelegate.h"
 #include "editordates.h"
@@ -39,6 +40,15 @@ const QString UNFINISHED_DATE_HINT = u"Введите дату рождения 
 const QString UNFINISHED_EXPERIENCE_HINT = u"Введите стаж целым числом лет, от %1 до %2."_s;
 const QString UNFINISHED_SALARY_HINT = u"Введите зарплату числом рублей, от %1 до %2."_s;
 const QString DATE_HINT_PATTERN = u"dd.MM.yyyy"_s;
+// What a screen reader is told of what the window does.
+const QString EMPTY_NOTICE = u"Записей нет. Чтобы создать запись, нажмите «Создать», Alt+С."_s;
+const QString CREATING_TASK = u"Создание новой записи"_s;
+const QString EDITING_TASK = u"Редактирование записи: %1"_s;
+const QString SAVED_NOTICE = u"Запись сохранена: %1. Место в списке: %2 из %3."_s;
+const QString CREATING_CANCELLED_NOTICE = u"Новая запись не сохранена."_s;
+const QString EDITING_CANCELLED_NOTICE = u"Изменения не сохранены."_s;
+const QString DELETED_NOTICE = u"Запись удалена: %1. Осталось записей: %2."_s;
+const QString CURRENT_NOTICE = u" Текущая запись: %1."_s;
 
 constexpr int CONTACTS_MAX_LENGTH = 100;
 constexpr int DEFAULT_SALARY = 10000;
@@ -80,11 +90,17 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     //   inputRejected of lineEdit_name, lineEdit_contacts -> a hint   setup_input
     //   valueChanged of spinBox_experience -> its suffix              setup_input
     //   selectionChanged of the list -> the current row selected      setup_input
-    // and it watches events in two places: ButtonKeys (the key presses for
-    // this window) and take_text_whole (drops and pastes into the fields).
+    //   currentChanged of stackedWidget_info -> its accessible name   setup_screen_reader
+    //   the birth date's part and focus -> its description, a notice  setup_screen_reader
+    // and it watches events in three places: ButtonKeys (the key presses for
+    // this window), take_text_whole (drops and pastes into the fields) and
+    // setup_screen_reader (the window becoming active).
     setup_painting();
     setup_keys();
     setup_input();
+    setup_screen_reader(this, ui.stackedWidget_info, ui.dateEdit_birthday, [this] {
+        return count == 0 ? EMPTY_NOTICE : QString();
+    });
     // While all three record buttons are still shown, so that there is room
     // for them when they are.
     fit_tree_to_content(this);
@@ -149,6 +165,7 @@ void zarvinMainWindow::on_new_record()
         return;
     reset_editor();
     current = count;
+    ui.page_main->setAccessibleName(CREATING_TASK);
     enter_state(State::Creating);
 }
 
@@ -157,6 +174,7 @@ void zarvinMainWindow::on_edit()
     if (state != State::Browsing || !has_current_record())
         return;
     load_editor();
+    ui.page_main->setAccessibleName(EDITING_TASK.arg(records[current].fio));
     enter_state(State::Editing);
 }
 
@@ -184,14 +202,17 @@ void zarvinMainWindow::on_save()
         ui.listWidget_main->setCurrentRow(current);
     else
         show_item_changed();
+    announce(this, SAVED_NOTICE.arg(records[current].fio).arg(current + 1).arg(count));
 }
 
 void zarvinMainWindow::on_cancel()
 {
     if (!editor_open())
         return;
+    const bool creating = state == State::Creating;
     enter_state(count == 0 ? State::Empty : State::Browsing);
     show_item_changed();
+    announce(this, (creating ? CREATING_CANCELLED_NOTICE : EDITING_CANCELLED_NOTICE) + current_notice());
 }
 
 void zarvinMainWindow::on_item_changed(QListWidgetItem * /*current_item*/, QListWidgetItem * /*previous_item*/)
@@ -213,6 +234,7 @@ void zarvinMainWindow::on_delete_record()
     if (state != State::Browsing || !has_current_record())
         return;
     const int removed = current;
+    const QString removed_fio = records[removed].fio;
     std::copy(records + removed + 1, records + count, records + removed);
     --count;
     {
@@ -231,6 +253,16 @@ void zarvinMainWindow::on_delete_record()
         enter_state(State::Browsing);
         show_item_changed();
     }
+    announce(this, DELETED_NOTICE.arg(removed_fio).arg(count) + current_notice());
+}
+
+// The record shown once the editor closes or a record goes, in the words of
+// its row, for a screen reader; when there is none, how to create one.
+QString zarvinMainWindow::current_notice() const
+{
+    if (count == 0)
+        return u' ' + EMPTY_NOTICE;
+    return CURRENT_NOTICE.arg(list_item_text(records[current]));
 }
 
 // What each state shows, and where the keyboard goes on: the name field when
@@ -240,10 +272,29 @@ void zarvinMainWindow::enter_state(State next)
 {
     state = next;
     const bool editing = editor_open();
-    ui.listWidget_main->setEnabled(!editing);
+    // The keyboard moves first, and only then is what held it hidden or
+    // disabled: a focus widget that is hidden or disabled hands the focus on
+    // by itself, and a screen reader told of that step may miss the next one.
     switch (next) {
     case State::Empty:
         ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
+        ui.pushButton_new_record->setFocus(Qt::OtherFocusReason);
+        break;
+    case State::Browsing:
+        ui.listWidget_main->setEnabled(true);
+        ui.listWidget_main->setFocus(Qt::OtherFocusReason);
+        break;
+    case State::Creating:
+    case State::Editing:
+        ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
+        ui.lineEdit_name->setFocus(Qt::OtherFocusReason);
+        ui.lineEdit_name->selectAll();
+        break;
+    }
+
+    ui.listWidget_main->setEnabled(!editing);
+    switch (next) {
+    case State::Empty:
         ui.pushButton_delete_record->setVisible(false);
         ui.pushButton_edit_record->setVisible(false);
         ui.stackedWidget_info->setCurrentIndex(START_PAGE);
@@ -255,28 +306,12 @@ void zarvinMainWindow::enter_state(State next)
         break;
     case State::Creating:
         ui.stackedWidget_browser->setCurrentIndex(CREATING_PAGE);
-        ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
         break;
     case State::Editing:
         ui.stackedWidget_browser->setCurrentIndex(EDITING_PAGE);
-        ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
         break;
     }
     show_capacity_state();
-
-    switch (next) {
-    case State::Empty:
-        ui.pushButton_new_record->setFocus(Qt::OtherFocusReason);
-        break;
-    case State::Browsing:
-        ui.listWidget_main->setFocus(Qt::OtherFocusReason);
-        break;
-    case State::Creating:
-    case State::Editing:
-        ui.lineEdit_name->setFocus(Qt::OtherFocusReason);
-        ui.lineEdit_name->selectAll();
-        break;
-    }
 }
 
 bool zarvinMainWindow::editor_open() const
@@ -547,13 +582,6 @@ void zarvinMainWindow::show_record()
         r.experience == 0 ? NO_EXPERIENCE : QString::number(r.experience, 10) + u' ' + years_word(r.experience));
     ui.info_label_salary->setText(QString::number(r.salary, 10) + ui.spinBox_salary->suffix());
     show_contacts(ui.info_label_contacts, r.contacts);
-    // A screen reader reads each value with what it is: "ФИО: Иванов Иван".
-    const QList<QLabel *> labels = ui.info->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        const QString caption = label->property("caption").toString();
-        if (!caption.isEmpty())
-            label->setAccessibleName(caption + u": "_s + label->text());
-    }
     // A long name must not be cut off by the page's width limit. Fitted
     // again only when a text needs more room than it has, or when the last
     // fit raised a limit that may come down now.

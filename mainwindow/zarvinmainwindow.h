@@ -74,6 +74,7 @@ private:
     [[nodiscard]] bool has_current_record() const;
     [[nodiscard]] QAbstractSpinBox *first_unfinished_field() const;
     [[nodiscard]] QString unfinished_field_hint(const QAbstractSpinBox *field) const;
+    [[nodiscard]] QString current_notice() const;
     void reset_editor();
     void load_editor();
     void store_editor();

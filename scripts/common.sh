@@ -14,6 +14,10 @@ ZARVIN_QT5_BUILD_PACKAGES=(cmake make g++ qtbase5-dev qtbase5-dev-tools libgl-de
 ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x11-xkb-utils imagemagick python3-xlib)
 # What scripts/fuzz needs besides: clang and its libFuzzer runtime.
 ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# What scripts/screen-reader needs besides the build: the screen reader and
+# its speech server, a session bus, an X server with a tool to type on it, a
+# fixed clock.
+ZARVIN_SCREEN_READER_PACKAGES=(orca speech-dispatcher python3-pyatspi at-spi2-core dbus xvfb xdotool faketime)
 # What scripts/memcheck needs besides.
 ZARVIN_MEMCHECK_PACKAGES=(valgrind)
 # What scripts/package-smoke needs besides: the package's tools and checkers,

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
 #include "qtcompat.h"
+#include "shownwindow.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -29,6 +37,41 @@ bool in_accessibility_tree(QWidget *window, QWidget *widget)
             return true;
     }
     return false;
+}
+
+bool labelled_by(QWidget *labelled, QWidget *label)
+{
+    QAccessibleInterface *label_accessible = QAccessible::queryAccessibleInterface(label);
+    const auto relations = QAccessible::queryAccessibleInterface(labelled)->relations(QAccessible::Label);
+    return std::any_of(relations.cbegin(), relations.cend(), [&](const auto &relation) {
+        return relation.first == label_accessible;
+    });
+}
+
+// The last sentence the window announced to a screen reader without moving
+// the focus: the name of its notification.
+QString last_notice(QWidget *window)
+{
+    auto *notice = window->findChild<QWidget *>(u"spokenNotice"_s, Qt::FindDirectChildrenOnly);
+    if (!notice)
+        return QString();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(notice);
+    if (!accessible || accessible->role() != QAccessible::Notification)
+        return u"(not a notification)"_s;
+    return accessible->text(QAccessible::Name);
+}
+
+void click(zarvinMainWindow *window, const QString &button)
+{
+    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+}
+
+// Creates a record named `name` (Latin letters) through the editor.
+void create_record(zarvinMainWindow *window, const QString &name)
+{
+    click(window, u"pushButton_new_record"_s);
+    QTest::keyClicks(child<QLineEdit>(window, u"lineEdit_name"_s), name);
+    click(window, u"pushButton_save_record"_s);
 }
 
 } // namespace
@@ -69,7 +112,14 @@ private slots:
         row(u"pushButton_cancel_record"_s, u"Отменить"_s);
         row(u"listWidget_main"_s, u"Список записей"_s);
         row(u"pushButton_new_record"_s, u"Создать"_s);
-        row(u"info_label_contacts"_s, u"Контактные координаты"_s);
+        // Each group by its own title, not by the title of the group it is in.
+        row(u"groupBox_basicInfo"_s, u"Основная информация"_s);
+        row(u"groupBox_4"_s, u"Пол"_s);
+        row(u"groupBox_info"_s, u"Дополнительная информация"_s);
+        row(u"groupBox_profession"_s, u"Профессия"_s);
+        row(u"groupBox_education"_s, u"Обазование"_s);
+        row(u"groupBox_disablement"_s, u"Наличие инвалидности"_s);
+        row(u"groupBox_requirements"_s, u"Требования"_s);
     }
 
     void everyFieldTellsAScreenReaderWhatItIs()
@@ -86,41 +136,279 @@ private slots:
         QVERIFY(in_accessibility_tree(&window, field));
     }
 
-    // A value of the card is read out with what it is: "ФИО: Не Указано".
-    void eachCardValueSaysWhatItIs_data()
+    // A value of the card is read as it is shown, labelled by its caption, so
+    // that a screen reader says each caption once: "ФИО: Не Указано".
+    void eachCardValueIsLabelledByItsCaption_data()
     {
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("caption");
         const auto row = [](const QString &widget, const QString &caption) {
             QTest::newRow(qPrintable(widget)) << widget << caption;
         };
-        row(u"info_label_fio"_s, u"ФИО"_s);
-        row(u"info_label_old"_s, u"Возраст"_s);
-        row(u"info_label_birthday"_s, u"Дата рождения"_s);
-        row(u"info_label_sex"_s, u"Пол"_s);
-        row(u"info_label_profession"_s, u"Профессия"_s);
-        row(u"info_label_education"_s, u"Образование"_s);
-        row(u"info_label_disablement"_s, u"Инвалидность"_s);
-        row(u"info_label_experience"_s, u"Стаж работы"_s);
-        row(u"info_label_salary"_s, u"Требования к заработной плате в месяц"_s);
+        row(u"info_label_fio"_s, u"label_fio"_s);
+        row(u"info_label_old"_s, u"label_age"_s);
+        row(u"info_label_sex"_s, u"label_sex"_s);
+        row(u"info_label_profession"_s, u"label_profession"_s);
+        row(u"info_label_education"_s, u"label_education"_s);
+        row(u"info_label_disablement"_s, u"label_disablement"_s);
+        row(u"info_label_experience"_s, u"label_experience"_s);
+        row(u"info_label_salary"_s, u"label_salary"_s);
+        row(u"info_label_contacts"_s, u"label_contacts"_s);
     }
 
-    void eachCardValueSaysWhatItIs()
+    void eachCardValueIsLabelledByItsCaption()
     {
         QFETCH(QString, widget);
         QFETCH(QString, caption);
         zarvinMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
-        auto *value = child<QLabel>(&window, widget);
+        create_record(&window, u"Petrov Petr"_s);
+        QWidget *value = child<QWidget>(&window, widget);
+        auto *caption_label = child<QLabel>(&window, caption);
         QVERIFY(value->isVisible());
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(value);
-        QVERIFY(accessible);
-        QVERIFY(!value->text().isEmpty());
-        QCOMPARE(accessible->text(QAccessible::Name), caption + u": "_s + value->text());
+        const QString shown = qobject_cast<QLabel *>(value) ? qobject_cast<QLabel *>(value)->text()
+                                                            : qobject_cast<QTextBrowser *>(value)->toPlainText();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name), shown);
+        QVERIFY(labelled_by(value, caption_label));
+        QCOMPARE(QAccessible::queryAccessibleInterface(caption_label)->text(QAccessible::Name), caption_label->text());
         QVERIFY(in_accessibility_tree(&window, value));
+    }
+
+    void theBirthDateBesideTheAgeSaysWhatItIs()
+    {
+        zarvinMainWindow window;
+        auto *birthday = child<QLabel>(&window, u"info_label_birthday"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(birthday)->text(QAccessible::Description), u"Дата рождения"_s);
+    }
+
+    void eachRadioButtonIsLabelledByItsOwnGroup_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("sex") << u"groupBox_4"_s << u"Пол"_s;
+        QTest::newRow("profession") << u"groupBox_profession"_s << u"Профессия"_s;
+        QTest::newRow("education") << u"groupBox_education"_s << u"Обазование"_s;
+        QTest::newRow("disability") << u"groupBox_disablement"_s << u"Наличие инвалидности"_s;
+    }
+
+    void eachRadioButtonIsLabelledByItsOwnGroup()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, title);
+        zarvinMainWindow window;
+        auto *box = child<QWidget>(&window, group);
+        const QList<QRadioButton *> buttons = box->findChildren<QRadioButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (QRadioButton *button : buttons) {
+            QVERIFY2(labelled_by(button, box), qPrintable(button->objectName()));
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->parent(),
+                     QAccessible::queryAccessibleInterface(box));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), title);
+    }
+
+    // A reader joins a field's runs of text attributes to read its text; the
+    // whole name must come out, the last letter included.
+    void aFieldsTextIsOneRunToTheLastLetter_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("name") << u"lineEdit_name"_s;
+        QTest::newRow("contacts") << u"lineEdit_contacts"_s;
+    }
+
+    void aFieldsTextIsOneRunToTheLastLetter()
+    {
+        QFETCH(QString, field);
+        zarvinMainWindow window;
+        auto *edit = child<QLineEdit>(&window, field);
+        edit->setText(u"Petrov Petr"_s);
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), u"Petrov Petr"_s);
+        for (int offset : {0, 5, 10}) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 11);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Value), u"Petrov Petr"_s);
+    }
+
+    void theCardsContactsAreReadToTheLastLetter()
+    {
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        create_record(&window, u"Petrov Petr"_s);
+        auto *contacts = child<QTextBrowser>(&window, u"info_label_contacts"_s);
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(contacts)->textInterface();
+        QVERIFY(text);
+        const int count = text->characterCount();
+        QCOMPARE(text->text(0, count), contacts->toPlainText());
+        int start = -1;
+        int end = -1;
+        text->attributes(count - 1, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, count);
+        // A reader asks where the end of the text is; the toolkit's own answer
+        // warned.
+        QVERIFY(text->characterRect(count).isValid());
+        const QRect shown(contacts->mapToGlobal(QPoint(0, 0)), contacts->size());
+        QVERIFY(shown.contains(text->characterRect(0).center()));
+    }
+
+    void emptyContactsAreNotNamedAfterTheirCaption()
+    {
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        click(&window, u"pushButton_new_record"_s);
+        child<QLineEdit>(&window, u"lineEdit_contacts"_s)->clear();
+        click(&window, u"pushButton_save_record"_s);
+        auto *contacts = child<QTextBrowser>(&window, u"info_label_contacts"_s);
+        QVERIFY(contacts->isVisible());
+        QCOMPARE(contacts->toPlainText(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(contacts)->text(QAccessible::Name), QString());
+        QVERIFY(labelled_by(contacts, child<QLabel>(&window, u"label_contacts"_s)));
+    }
+
+    // The focus goes straight to the name field as the editor opens, with no
+    // step through the widgets that the opening hides or disables.
+    void openingTheEditorMovesTheFocusOnceToTheName_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("new record") << false;
+        QTest::newRow("edit") << true;
+    }
+
+    void openingTheEditorMovesTheFocusOnceToTheName()
+    {
+        QFETCH(bool, editing);
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        if (editing)
+            create_record(window.get(), u"Petrov Petr"_s);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        QSignalSpy focus_changes(qApp, &QApplication::focusChanged);
+        click(window.get(), editing ? u"pushButton_edit_record"_s : u"pushButton_new_record"_s);
+        QCOMPARE(focus_changes.size(), 1);
+        QCOMPARE(focus_changes.at(0).at(1).value<QWidget *>(), name);
+        QCOMPARE(name->selectedText(), name->text());
+        const QString task = editing ? u"Редактирование записи: Petrov Petr"_s : u"Создание новой записи"_s;
+        auto *pages = child<QStackedWidget>(window.get(), u"stackedWidget_info"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(pages)->text(QAccessible::Name), task);
+        QVERIFY(labelled_by(name, child<QLabel>(window.get(), u"label_fio_2"_s)));
+    }
+
+    void thePagesSayWhichTheyShow()
+    {
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        create_record(window.get(), u"Petrov Petr"_s);
+        auto *pages = child<QStackedWidget>(window.get(), u"stackedWidget_info"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(pages)->text(QAccessible::Name), u"Карточка записи"_s);
+    }
+
+    // What moves no focus is announced, in the words a person needs to go on.
+    void eachOutcomeIsAnnounced_data()
+    {
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("notice");
+        const QStringList two{u"Petrov Petr"_s, u"Ivanov Ivan"_s};
+        QTest::newRow("save a new record") << QStringList{u"Petrov Petr"_s} << QStringList{}
+                                           << u"Запись сохранена: Petrov Petr. Место в списке: 1 из 1."_s;
+        QTest::newRow("save an edited record")
+            << two << QStringList{u"pushButton_edit_record"_s, u"pushButton_save_record"_s}
+            << u"Запись сохранена: Ivanov Ivan. Место в списке: 2 из 2."_s;
+        QTest::newRow("cancel an edit") << two
+                                        << QStringList{u"pushButton_edit_record"_s, u"pushButton_cancel_record"_s}
+                                        << u"Изменения не сохранены. Текущая запись: Ivanov Ivan, Cлесарь, 0."_s;
+        QTest::newRow("cancel a new record")
+            << two << QStringList{u"pushButton_new_record"_s, u"pushButton_cancel_record"_s}
+            << u"Новая запись не сохранена. Текущая запись: Ivanov Ivan, Cлесарь, 0."_s;
+        QTest::newRow("cancel the first record")
+            << QStringList{} << QStringList{u"pushButton_new_record"_s, u"pushButton_cancel_record"_s}
+            << u"Новая запись не сохранена. Записей нет. Чтобы создать запись, нажмите «Создать», Alt+С."_s;
+        QTest::newRow("delete a record")
+            << two << QStringList{u"pushButton_delete_record"_s}
+            << u"Запись удалена: Ivanov Ivan. Осталось записей: 1. Текущая запись: Petrov Petr, Cлесарь, 0."_s;
+        QTest::newRow("delete the last record")
+            << QStringList{u"Petrov Petr"_s} << QStringList{u"pushButton_delete_record"_s}
+            << u"Запись удалена: Petrov Petr. Осталось записей: 0. Записей нет. Чтобы создать запись, нажмите "
+               u"«Создать», Alt+С."_s;
+    }
+
+    void eachOutcomeIsAnnounced()
+    {
+        QFETCH(QStringList, records);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, notice);
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        for (const QString &name : records)
+            create_record(window.get(), name);
+        for (const QString &button : buttons)
+            click(window.get(), button);
+        QCOMPARE(last_notice(window.get()), notice);
+    }
+
+    void aRefusedKeyIsAnnouncedWithTheRule()
+    {
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        click(window.get(), u"pushButton_new_record"_s);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        QVERIFY(last_notice(window.get()) != name->toolTip());
+        QTest::keyClick(name, Qt::Key_7);
+        QCOMPARE(name->text(), u"Не Указано"_s);
+        QCOMPARE(last_notice(window.get()), name->toolTip());
+
+        // Refused again while the explanation is still shown, as a held key
+        // is, it is not said again; once it is gone, it is.
+        auto *notice = window->findChild<QWidget *>(u"spokenNotice"_s);
+        notice->setAccessibleName(QString());
+        QTest::keyClick(name, Qt::Key_7, Qt::NoModifier);
+        QTest::keyClick(name, Qt::Key_7, Qt::NoModifier);
+        QCOMPARE(last_notice(window.get()), QString());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QTest::keyClick(name, Qt::Key_7);
+        QCOMPARE(last_notice(window.get()), name->toolTip());
+    }
+
+    void anEmptyIndexSaysHowToBeginWhenTheWindowBecomesActive()
+    {
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        QTRY_COMPARE(last_notice(window.get()), u"Записей нет. Чтобы создать запись, нажмите «Создать», Alt+С."_s);
+    }
+
+    // The part of the birth date that the keys change is its description
+    // while it has the focus, and a change of part is announced.
+    void theBirthDateSaysWhichPartHasTheFocus()
+    {
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        click(window.get(), u"pushButton_new_record"_s);
+        auto *date = child<QDateEdit>(window.get(), u"dateEdit_birthday"_s);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(date);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), date);
+        QTRY_COMPARE(accessible->text(QAccessible::Description), u"день"_s);
+        QVERIFY(last_notice(window.get()) != u"день"_s);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QCOMPARE(accessible->text(QAccessible::Description), u"месяц"_s);
+        QCOMPARE(last_notice(window.get()), u"месяц"_s);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QCOMPARE(accessible->text(QAccessible::Description), u"год"_s);
+        QCOMPARE(last_notice(window.get()), u"год"_s);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != date);
+        QTRY_COMPARE(accessible->text(QAccessible::Description), QString());
     }
 
     void eachEditorCaptionLabelsItsField_data()
@@ -142,12 +430,7 @@ private slots:
         auto *label = child<QLabel>(&window, caption);
         QWidget *labelled = child<QWidget>(&window, field);
         QCOMPARE(label->buddy(), labelled);
-
-        QAccessibleInterface *label_accessible = QAccessible::queryAccessibleInterface(label);
-        const auto relations = QAccessible::queryAccessibleInterface(labelled)->relations(QAccessible::Label);
-        QVERIFY(std::any_of(relations.cbegin(), relations.cend(), [&](const auto &relation) {
-            return relation.first == label_accessible;
-        }));
+        QVERIFY(labelled_by(labelled, label));
     }
 
     void theNameFieldStatesItsRuleInOneSentence()

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+#pragma once
+
+#include <functional>
+
+class QDateTimeEdit;
+class QStackedWidget;
+class QString;
+class QWidget;
+
+// Tells a screen reader `text` in the window of `context` without moving the
+// keyboard focus: the reader speaks it after what it is saying. The window's
+// child "spokenNotice", a notification without size, holds the last such
+// text as its accessible name.
+void announce(QWidget *context, const QString &text);
+
+// What the window tells a screen reader beyond the names in its form: each
+// time `window` becomes the active window, the notice that `on_activation`
+// gives then, if any, once the focus has settled; the accessible name of the
+// page that `pages` shows, as the name of `pages`; and while `date` has the
+// focus, the part of the date that the keys change ("день", "месяц", "год"),
+// as its accessible description.
+void setup_screen_reader(QWidget *window, QStackedWidget *pages, QDateTimeEdit *date,
+                         std::function<QString()> on_activation);
