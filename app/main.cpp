@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
+#include "commandline.h"
+#include "graphicalsession.h"
 #include "logging.h"
 #include "programicon.h"
 #include "qtcompat.h"
@@ -18,7 +20,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(u"zarvin"_s);
     QApplication::setApplicationVersion(QStringLiteral(ZARVIN_VERSION));
     QApplication::setDesktopFileName(u"zarvin"_s);
+    if (const std::optional<int> answered = answer_command_line(argc, argv))
+        return *answered;
+    expect_graphical_session();
     QApplication application(argc, argv);
+    graphical_session_opened();
     QApplication::setWindowIcon(program_icon());
     quit_on_termination_signals(application);
     if (!install_toolkit_russian_texts(application))
