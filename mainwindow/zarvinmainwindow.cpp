@@ -8,6 +8,7 @@
 #include "editordates.h"
 #include "editorhints.h"
 #include "fittocontent.h"
+#include "linkopening.h"
 #include "logo.h"
 #include "mnemonickeys.h"
 #include "recordcard.h"
@@ -30,7 +31,10 @@ const QString DEFAULT_CONTACTS = u"Не указано"_s;
 const QString NO_DISABLEMENT = u"Нет"_s;
 const QString NO_EXPERIENCE = u"Отсутствует"_s;
 const QString CAPACITY_TOOLTIP = u"Картотека вмещает не более %1 записей"_s;
-const QString CONTACTS_LIMIT_TOOLTIP = u"Поле вмещает не более %1 знаков"_s;
+// The field counts a character outside the Basic Multilingual Plane, as most
+// emoji are, twice, and a composed one by its parts.
+const QString CONTACTS_LIMIT_TOOLTIP =
+    u"Поле вмещает не более %1 знаков; эмодзи и некоторые редкие знаки считаются за два и больше"_s;
 const QString BIRTHDAY_PATTERN = u"(dd.MM.yyyy)"_s;
 
 constexpr int CONTACTS_MAX_LENGTH = 100;
@@ -88,6 +92,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     explain_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
     explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
     follow_years_word(ui.spinBox_experience);
+    open_links_outside(ui.info_label_contacts);
 
     connect(ui.pushButton_new_record, SIGNAL(clicked()), this, SLOT(on_new_record()));
     connect(ui.pushButton_save_record, SIGNAL(clicked()), this, SLOT(on_save()));

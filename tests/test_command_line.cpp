@@ -125,8 +125,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no display at all") << Session::NONE << QStringList();
         QTest::newRow("an X server that is not there") << Session::UNREACHABLE << QStringList();
-        QTest::newRow("the X window system asked for")
-            << Session::UNREACHABLE << QStringList{u"-platform"_s, u"xcb"_s};
+        QTest::newRow("the X window system asked for") << Session::UNREACHABLE << QStringList{u"-platform"_s, u"xcb"_s};
     }
 
     void withoutADisplayItSaysSoInOneSentenceAndEndsWithOne()

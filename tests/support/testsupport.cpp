@@ -86,4 +86,14 @@ void type_text(QWidget *widget, const QString &text)
     }
 }
 
+QWidget *shown_tooltip()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *shown : windows) {
+        if (shown->inherits("QTipLabel") && shown->isVisible())
+            return shown;
+    }
+    return nullptr;
+}
+
 } // namespace zarvin_test

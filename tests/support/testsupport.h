@@ -27,6 +27,9 @@ void fail_on_warnings();
 // QTest::keyClicks handles ASCII only.
 void type_text(QWidget *widget, const QString &text);
 
+// The tooltip that is shown, or null.
+[[nodiscard]] QWidget *shown_tooltip();
+
 // The child of `root` with this object name; fails the test when there is none.
 template<typename T> T *child(const QObject *root, const QString &name)
 {
