@@ -12,6 +12,7 @@
 #include "logo.h"
 #include "mnemonickeys.h"
 #include "recordcard.h"
+#include "screenfit.h"
 
 #include <QDate>
 #include <QEvent>
@@ -93,6 +94,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
     follow_years_word(ui.spinBox_experience);
     open_links_outside(ui.info_label_contacts);
+    keep_on_screen(this);
 
     connect(ui.pushButton_new_record, SIGNAL(clicked()), this, SLOT(on_new_record()));
     connect(ui.pushButton_save_record, SIGNAL(clicked()), this, SLOT(on_save()));
