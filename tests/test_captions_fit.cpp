@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QFont>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -206,22 +205,8 @@ private slots:
         }
 
         int checked = 0;
-        const QList<QWidget *> widgets = window.findChildren<QWidget *>();
-        for (const QWidget *widget : widgets) {
-            const bool caption =
-                qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget) ||
-                qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QGroupBox *>(widget);
-            if (!caption || !widget->isVisible())
-                continue;
-            const QSize needed = widget->minimumSizeHint();
-            QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
-                     qPrintable(u"%1 is %2 x %3 but needs %4 x %5"_s.arg(widget->objectName())
-                                    .arg(widget->width())
-                                    .arg(widget->height())
-                                    .arg(needed.width())
-                                    .arg(needed.height())));
-            ++checked;
-        }
+        const QStringList cut = zarvin_test::cut_captions(&window, &checked);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
         QVERIFY(checked > 0);
     }
 

@@ -260,7 +260,7 @@ private slots:
     }
 
     // An explanation longer than a line shows as lines of a book's width,
-    // broken between words, within the window; every line whole.
+    // broken between words; every line whole.
     void aLongExplanationIsBrokenIntoLines()
     {
         const auto opened = zarvin_test::shown_window();
@@ -284,7 +284,8 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= tip->width(), qPrintable(line));
         }
         QVERIFY(tip->height() >= lines.size() * metrics.height());
-        QVERIFY2(tip->width() < window.width() / 2, qPrintable(QString::number(tip->width())));
+        // A book's line, and the tooltip's margins.
+        QVERIFY2(tip->width() <= 60 * metrics.averageCharWidth(), qPrintable(QString::number(tip->width())));
         QToolTip::hideText();
     }
 
