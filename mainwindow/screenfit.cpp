@@ -37,11 +37,19 @@ public:
         , content_fills_background(content->autoFillBackground())
     {
         window->installEventFilter(this);
+        // Inside the scroll area, what the content needs no longer reaches
+        // the window's layout.
+        content->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == content) {
+            if (event->type() == QEvent::LayoutRequest)
+                look_again();
+            return false;
+        }
         if (watched != window)
             return false;
         switch (event->type()) {
