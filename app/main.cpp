@@ -16,16 +16,21 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     // The names by which a desktop shell matches the window with the
-    // program's desktop entry (data/zarvin.desktop) and its icon.
-    QApplication::setApplicationName(u"zarvin"_s);
+    // program's desktop entry (data/org.example.zarvin.desktop) and its icon:
+    // the application name is the window class, the desktop file name the
+    // Wayland app_id.
+    QApplication::setApplicationName(program_id());
     QApplication::setApplicationVersion(QStringLiteral(ZARVIN_VERSION));
-    QApplication::setDesktopFileName(u"zarvin"_s);
+    QApplication::setDesktopFileName(program_id());
     if (const std::optional<int> answered = answer_command_line(argc, argv))
         return *answered;
     expect_graphical_session();
     QApplication application(argc, argv);
     graphical_session_opened();
+#ifndef Q_OS_WIN
+    // On Windows the windows take the executable's own icon.
     QApplication::setWindowIcon(program_icon());
+#endif
     quit_on_termination_signals(application);
     if (!install_toolkit_russian_texts(application))
         qCInfo(zarvin_log, "The toolkit's Russian catalogue did not load: its own texts stay untranslated");

@@ -30,7 +30,7 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
-#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_ZERO_STATS ((void)0)
 #endif
 
 #include <cstdio>

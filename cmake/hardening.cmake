@@ -8,10 +8,21 @@
 include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-add_compile_options(-fstack-protector-strong -fstack-clash-protection)
+add_compile_options(-fstack-protector-strong)
+# MinGW's GCC 12 stops with an internal error on stack clash protection, and
+# its C library keeps the stack protector's and the checked functions' code in
+# libssp.
+if(MINGW)
+    link_libraries(ssp)
+else()
+    add_compile_options(-fstack-clash-protection)
+endif()
 # The checked functions need optimisation (glibc warns without it), and the
 # sanitizers check those calls themselves.
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
     add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 endif()
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+# A Windows program's linker knows no such table.
+if(NOT WIN32)
+    add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()

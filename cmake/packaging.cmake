@@ -2,8 +2,8 @@
 # Copyright 2026 zarvin developers
 # The Debian package: `cpack -G DEB` in the build folder, after building.
 # Its run-time dependencies are read off the program's libraries by
-# dpkg-shlibdeps (Debian package dpkg-dev). scripts/package-lint checks it
-# with lintian.
+# dpkg-shlibdeps (Debian package dpkg-dev). scripts/package-smoke checks it
+# with lintian. The RPM package's own settings are in packaging-rpm.cmake.
 set(CPACK_PACKAGE_NAME zarvin)
 set(CPACK_PACKAGE_VENDOR "zarvin developers")
 set(CPACK_PACKAGE_CONTACT "zarvin developers <zarvin@example.org>")
@@ -43,5 +43,23 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
                    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog VERBATIM)
 add_custom_target(zarvin_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/changelog.gz cmake/debian/copyright DESTINATION ${ZARVIN_DOC_DIR})
+
+# The same sources give the same package, byte for byte: CPack dates every
+# file and archive member at SOURCE_DATE_EPOCH, which is the date of the
+# changelog's latest entry unless the environment sets another. cpack reads
+# the options file below before it packs.
+file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog changelog_trailer REGEX "^ -- .+>  .+$" LIMIT_COUNT 1)
+string(REGEX REPLACE "^ -- .+>  " "" changelog_date "${changelog_trailer}")
+execute_process(COMMAND date --utc --date=${changelog_date} +%s OUTPUT_VARIABLE ZARVIN_SOURCE_DATE_EPOCH
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/cpack-options.cmake CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} @ZARVIN_SOURCE_DATE_EPOCH@)
+endif()
+]] @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-options.cmake)
+
+# The RPM package.
+include(cmake/packaging-rpm.cmake)
 
 include(CPack)

@@ -4,7 +4,7 @@
 # -DZARVIN_QT_MAJOR=5 for Qt 5.15. Targets link the versionless Qt::Core,
 # Qt::Gui, Qt::Widgets and Qt::Test, which both provide.
 #
-# The code is written against Qt 6.4. records/qtcompat.h fills in where the
+# The code is written against Qt 6.4. compat/qtcompat.h fills in where the
 # other toolkits differ; a source file that uses what it fills in (the u""_s
 # literal, qtcompat::) includes it, and its target links zarvin_qtcompat.
 set(ZARVIN_QT_MAJOR 6 CACHE STRING "The major version of Qt to build against: 6 or 5")
@@ -21,9 +21,3 @@ endif()
 macro(zarvin_find_qt)
     find_package(Qt${ZARVIN_QT_MAJOR} ${ZARVIN_QT_MINIMUM} REQUIRED COMPONENTS ${ARGV})
 endmacro()
-
-# records/qtcompat.h, for the targets that include it.
-get_filename_component(zarvin_qtcompat_dir ${CMAKE_CURRENT_LIST_DIR}/../records ABSOLUTE)
-add_library(zarvin_qtcompat INTERFACE)
-target_include_directories(zarvin_qtcompat INTERFACE ${zarvin_qtcompat_dir})
-target_link_libraries(zarvin_qtcompat INTERFACE Qt::Core)

@@ -22,11 +22,16 @@ static void load_built_in_icons()
     Q_INIT_RESOURCE(zarvin_icons);
 }
 
+QString program_id()
+{
+    return u"org.example.zarvin"_s;
+}
+
 QIcon program_icon()
 {
     load_built_in_icons();
     QIcon built_in;
     for (const int size : BUILT_IN_SIZES)
         built_in.addFile(u":/zarvin/icons/%1x%1/zarvin.png"_s.arg(size), QSize(size, size));
-    return QIcon::fromTheme(u"zarvin"_s, built_in);
+    return QIcon::fromTheme(program_id(), built_in);
 }

@@ -4,7 +4,13 @@
 
 #include <QIcon>
 
-// The program's icon, for its window: the icon theme's entry "zarvin" (the
-// package installs it in the hicolor theme), else the same icon built into
-// the program, in every size the theme has.
+#include <QString>
+
+// The program's application id, "org.example.zarvin": the name of its desktop
+// entry, its icon and its metainfo, its window class and its Wayland app_id.
+[[nodiscard]] QString program_id();
+
+// The program's icon, for its window: the icon theme's entry program_id()
+// (the package installs it in the hicolor theme), else the same icon built
+// into the program, in every size the theme has.
 [[nodiscard]] QIcon program_icon();

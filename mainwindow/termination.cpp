@@ -3,6 +3,9 @@
 #include "termination.h"
 
 #include <QCoreApplication>
+
+// Signals that end a program are POSIX; on Windows it ends by its window.
+#ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -40,3 +43,7 @@ void quit_on_termination_signals(QCoreApplication &application)
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
 }
+#else
+void quit_on_termination_signals(QCoreApplication &)
+{}
+#endif

@@ -4,15 +4,17 @@
 
 #include "qtcompat.h"
 
+#include "buttonkeys.h"
 #include "cachedrowdelegate.h"
 #include "editordates.h"
 #include "editorhints.h"
 #include "fittocontent.h"
 #include "linkopening.h"
+#include "listselection.h"
 #include "logo.h"
-#include "mnemonickeys.h"
 #include "recordcard.h"
 #include "screenfit.h"
+#include "textdrops.h"
 
 #include <QDate>
 #include <QEvent>
@@ -37,6 +39,10 @@ const QString CAPACITY_TOOLTIP = u"Картотека вмещает не бол
 const QString CONTACTS_LIMIT_TOOLTIP =
     u"Поле вмещает не более %1 знаков; эмодзи и некоторые редкие знаки считаются за два и больше"_s;
 const QString BIRTHDAY_PATTERN = u"(dd.MM.yyyy)"_s;
+const QString UNFINISHED_DATE_HINT = u"Введите дату рождения полностью: день, месяц и год, от %1 до %2."_s;
+const QString UNFINISHED_EXPERIENCE_HINT = u"Введите стаж целым числом лет, от %1 до %2."_s;
+const QString UNFINISHED_SALARY_HINT = u"Введите зарплату числом рублей, от %1 до %2."_s;
+const QString DATE_HINT_PATTERN = u"dd.MM.yyyy"_s;
 
 constexpr int CONTACTS_MAX_LENGTH = 100;
 constexpr int DEFAULT_SALARY = 10000;
@@ -48,53 +54,19 @@ enum InfoPage { EDITOR_PAGE = 0, START_PAGE = 1, CARD_PAGE = 2 };
 
 zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
+    // The form itself: built, its fields' rules and limits, its eight
+    // connections.
     ui.setupUi(this);
     count = 0;
     current = -1;
     ui.lineEdit_name->setValidator(&name_validator);
-    ui.listWidget_main->setItemDelegate(new CachedRowDelegate(ui.listWidget_main));
 
     const QDate minimum = birth_date_minimum(QDate::currentDate());
     ui.dateEdit_birthday->setMinimumDate(minimum);
     on_date(minimum);
     ui.dateEdit_birthday->setMaximumDate(birth_date_maximum(minimum));
 
-    show_logo();
-    // While all three record buttons are still shown, so that there is room
-    // for them when they are.
-    fit_tree_to_content(this);
-
-    ui.pushButton_delete_record->setVisible(false);
-    ui.pushButton_edit_record->setVisible(false);
-    ui.stackedWidget_info->setCurrentIndex(START_PAGE);
     ui.lineEdit_contacts->setMaxLength(CONTACTS_MAX_LENGTH);
-    ui.lineEdit_contacts->setValidator(&contacts_validator);
-    // Names are plain text, whatever they hold.
-    ui.info_label_fio->setTextFormat(Qt::PlainText);
-
-    new MnemonicKeys(this, {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record,
-                            ui.pushButton_save_record});
-    // A click on Save leaves the focus, and with it an unfinished number or
-    // date, in its field: the field would otherwise put its last valid value
-    // back the moment it loses the focus, and that value would be saved
-    // unseen.
-    ui.pushButton_save_record->setFocusPolicy(Qt::TabFocus);
-    // The record buttons leave the focus where it is when clicked, in the
-    // list, which is where the keyboard goes on after them anyway; taking it
-    // away and back repainted the whole list twice.
-    for (QPushButton *button : {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record})
-        button->setFocusPolicy(Qt::TabFocus);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), ui.pushButton_cancel_record);
-    escape->setAutoRepeat(false);
-    QObject::connect(escape, &QShortcut::activated, ui.pushButton_cancel_record, &QAbstractButton::click);
-    // The window's own menu would offer only the empty tool bar, as an item
-    // with no text.
-    setContextMenuPolicy(Qt::NoContextMenu);
-    explain_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
-    explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
-    follow_years_word(ui.spinBox_experience);
-    open_links_outside(ui.info_label_contacts);
-    keep_on_screen(this);
 
     connect(ui.pushButton_new_record, SIGNAL(clicked()), this, SLOT(on_new_record()));
     connect(ui.pushButton_save_record, SIGNAL(clicked()), this, SLOT(on_save()));
@@ -105,6 +77,75 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     connect(ui.checkBox_disablement, SIGNAL(clicked()), this, SLOT(on_checBox_disablement()));
     connect(ui.listWidget_main, SIGNAL(currentItemChanged(QListWidgetItem *, QListWidgetItem *)), this,
             SLOT(on_item_changed(QListWidgetItem *, QListWidgetItem *)));
+
+    // What the program adds to the form. Besides the eight connections
+    // above, it connects only these, each in the step named:
+    //   Escape, a shortcut of pushButton_cancel_record -> its click   setup_keys
+    //   inputRejected of lineEdit_name, lineEdit_contacts -> a hint   setup_input
+    //   valueChanged of spinBox_experience -> its suffix              setup_input
+    //   selectionChanged of the list -> the current row selected      setup_input
+    //   anchorClicked of info_label_contacts -> opened, or a hint      setup_input
+    // and it watches events in three places: ButtonKeys (the key presses for
+    // this window), take_text_whole (drops and pastes into the fields) and
+    // keep_on_screen (the window's moves, its screen and what it needs).
+    setup_painting();
+    setup_keys();
+    setup_input();
+    // While all three record buttons are still shown, so that there is room
+    // for them when they are.
+    fit_tree_to_content(this);
+    keep_on_screen(this);
+
+    enter_state(State::Empty);
+}
+
+// The list's rows, the logo and the name on the card.
+void zarvinMainWindow::setup_painting()
+{
+    ui.listWidget_main->setItemDelegate(new CachedRowDelegate(ui.listWidget_main));
+    show_logo();
+    // Names are plain text, whatever they hold.
+    ui.info_label_fio->setTextFormat(Qt::PlainText);
+}
+
+// The keys that press the buttons, and where the focus goes on a click.
+void zarvinMainWindow::setup_keys()
+{
+    new ButtonKeys(this, {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record,
+                          ui.pushButton_save_record, ui.pushButton_cancel_record});
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), ui.pushButton_cancel_record);
+    escape->setAutoRepeat(false);
+    QObject::connect(escape, &QShortcut::activated, ui.pushButton_cancel_record, &QAbstractButton::click);
+    // A click on Save leaves the focus, and with it an unfinished number or
+    // date, in its field: the field would otherwise put its last valid value
+    // back the moment it loses the focus, and that value would be saved
+    // unseen.
+    ui.pushButton_save_record->setFocusPolicy(Qt::TabFocus);
+    // The record buttons leave the focus where it is when clicked, in the
+    // list, which is where the keyboard goes on after them anyway; taking it
+    // away and back repainted the whole list twice.
+    for (QPushButton *button : {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record})
+        button->setFocusPolicy(Qt::TabFocus);
+    // The tool bar holds nothing: a grip on it would only tear it off into an
+    // empty window of its own, which takes the keyboard away.
+    ui.mainToolBar->setMovable(false);
+    ui.mainToolBar->setFloatable(false);
+    // The window's own menu would offer only the empty tool bar, as an item
+    // with no text.
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+// What the fields take, and how they say what they refuse.
+void zarvinMainWindow::setup_input()
+{
+    ui.lineEdit_contacts->setValidator(&contacts_validator);
+    take_text_whole(ui.lineEdit_name, TextEnds::Trimmed);
+    take_text_whole(ui.lineEdit_contacts, TextEnds::AsTheyAre);
+    explain_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
+    explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
+    follow_years_word(ui.spinBox_experience);
+    keep_current_row_selected(ui.listWidget_main);
+    open_links_outside(ui.info_label_contacts);
 }
 
 zarvinMainWindow::~zarvinMainWindow() = default;
@@ -120,7 +161,7 @@ void zarvinMainWindow::on_new_record()
 
 void zarvinMainWindow::on_edit()
 {
-    if (state != State::Browsing || current < 0 || current >= count)
+    if (state != State::Browsing || !has_current_record())
         return;
     load_editor();
     enter_state(State::Editing);
@@ -128,10 +169,11 @@ void zarvinMainWindow::on_edit()
 
 void zarvinMainWindow::on_save()
 {
-    if (!editor_open() || current < 0 || current > count || current >= RECORD_CAPACITY)
+    if (!editor_open() || !has_current_record())
         return;
-    if (QWidget *unfinished = first_unfinished_field()) {
+    if (QAbstractSpinBox *unfinished = first_unfinished_field()) {
         unfinished->setFocus(Qt::OtherFocusReason);
+        explain_at(unfinished, unfinished_field_hint(unfinished));
         return;
     }
     store_editor();
@@ -175,7 +217,7 @@ void zarvinMainWindow::on_item_changed(QListWidgetItem * /*current_item*/, QList
 
 void zarvinMainWindow::on_delete_record()
 {
-    if (state != State::Browsing || current < 0 || current >= count)
+    if (state != State::Browsing || !has_current_record())
         return;
     const int removed = current;
     std::copy(records + removed + 1, records + count, records + removed);
@@ -249,10 +291,19 @@ bool zarvinMainWindow::editor_open() const
     return state == State::Creating || state == State::Editing;
 }
 
+// Whether `current` names the slot that the state works on: a record of the
+// table while browsing or editing, the free slot after them while creating.
+bool zarvinMainWindow::has_current_record() const
+{
+    if (state == State::Creating)
+        return current == count && count < RECORD_CAPACITY;
+    return current >= 0 && current < count;
+}
+
 // The first field, in the form's order, whose text is not a whole valid value
 // (emptied, out of range, half typed). Such a field still holds its last valid
 // value, which the user no longer sees.
-QWidget *zarvinMainWindow::first_unfinished_field() const
+QAbstractSpinBox *zarvinMainWindow::first_unfinished_field() const
 {
     for (QAbstractSpinBox *field :
          {static_cast<QAbstractSpinBox *>(ui.dateEdit_birthday), static_cast<QAbstractSpinBox *>(ui.spinBox_experience),
@@ -261,6 +312,17 @@ QWidget *zarvinMainWindow::first_unfinished_field() const
             return field;
     }
     return nullptr;
+}
+
+// What an unfinished field needs before the record can be saved.
+QString zarvinMainWindow::unfinished_field_hint(const QAbstractSpinBox *field) const
+{
+    if (field == ui.dateEdit_birthday)
+        return UNFINISHED_DATE_HINT.arg(ui.dateEdit_birthday->minimumDate().toString(DATE_HINT_PATTERN),
+                                        ui.dateEdit_birthday->maximumDate().toString(DATE_HINT_PATTERN));
+    if (field == ui.spinBox_experience)
+        return UNFINISHED_EXPERIENCE_HINT.arg(ui.spinBox_experience->minimum()).arg(ui.spinBox_experience->maximum());
+    return UNFINISHED_SALARY_HINT.arg(ui.spinBox_salary->minimum()).arg(ui.spinBox_salary->maximum());
 }
 
 void zarvinMainWindow::show_logo()
@@ -367,11 +429,10 @@ void zarvinMainWindow::reset_editor()
 
 namespace {
 
-template<std::size_t N> using ButtonGroup = zarvinMainWindow::ButtonGroup<N>;
-
 // Finds the button of a group whose caption is `caption`; the last button of
 // the group serves when none matches.
-template<std::size_t N> QAbstractButton *button_with_caption(const ButtonGroup<N> &group, const QString &caption)
+template<std::size_t N>
+QAbstractButton *button_with_caption(const std::array<QAbstractButton *, N> &group, const QString &caption)
 {
     for (QAbstractButton *button : group) {
         if (button->text() == caption)
@@ -380,7 +441,7 @@ template<std::size_t N> QAbstractButton *button_with_caption(const ButtonGroup<N
     return group.back();
 }
 
-template<std::size_t N> QString checked_caption(const ButtonGroup<N> &group)
+template<std::size_t N> QString checked_caption(const std::array<QAbstractButton *, N> &group)
 {
     for (QAbstractButton *button : group) {
         if (button->isChecked())
@@ -413,6 +474,24 @@ zarvinMainWindow::ButtonGroup<3> zarvinMainWindow::group_buttons() const
     return {ui.radioButton_disablement_1, ui.radioButton_disablement_2, ui.radioButton_disablement_3};
 }
 
+// The disability groups 1 to 3 are the group buttons in their order; a
+// number outside them is shown as the nearest group.
+QAbstractButton *zarvinMainWindow::group_button(int group) const
+{
+    return group_buttons()[std::clamp(group, 1, 3) - 1];
+}
+
+// The group whose button is checked; the last when none is.
+int zarvinMainWindow::checked_group() const
+{
+    const ButtonGroup<3> buttons = group_buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->isChecked())
+            return int(i) + 1;
+    }
+    return int(buttons.size());
+}
+
 void zarvinMainWindow::load_editor()
 {
     const PersonRecord &r = records[current];
@@ -428,7 +507,7 @@ void zarvinMainWindow::load_editor()
     } else {
         ui.checkBox_disablement->setChecked(true);
         set_disablement_groups_enabled(true);
-        group_buttons()[std::clamp(r.disablement, 1, 3) - 1]->setChecked(true);
+        group_button(r.disablement)->setChecked(true);
     }
     ui.spinBox_experience->setValue(r.experience);
     ui.spinBox_salary->setValue(r.salary);
@@ -447,14 +526,7 @@ void zarvinMainWindow::store_editor()
     r.birthday = ui.dateEdit_birthday->date();
     r.sex = checked_caption(sex_buttons());
     r.education = checked_caption(education_buttons());
-    if (!ui.checkBox_disablement->isChecked())
-        r.disablement = 0;
-    else if (ui.radioButton_disablement_1->isChecked())
-        r.disablement = 1;
-    else if (ui.radioButton_disablement_2->isChecked())
-        r.disablement = 2;
-    else
-        r.disablement = 3;
+    r.disablement = ui.checkBox_disablement->isChecked() ? checked_group() : 0;
     r.profession = checked_caption(profession_buttons());
     r.contacts = ui.lineEdit_contacts->text();
     r.salary = ui.spinBox_salary->value();
@@ -476,8 +548,7 @@ void zarvinMainWindow::show_record()
     ui.info_label_sex->setText(button_with_caption(sex_buttons(), r.sex)->text());
     ui.info_label_profession->setText(button_with_caption(profession_buttons(), r.profession)->text());
     ui.info_label_education->setText(button_with_caption(education_buttons(), r.education)->text());
-    ui.info_label_disablement->setText(
-        r.disablement == 0 ? NO_DISABLEMENT : group_buttons()[std::clamp(r.disablement, 1, 3) - 1]->text());
+    ui.info_label_disablement->setText(r.disablement == 0 ? NO_DISABLEMENT : group_button(r.disablement)->text());
     ui.info_label_experience->setText(
         r.experience == 0 ? NO_EXPERIENCE : QString::number(r.experience, 10) + u' ' + years_word(r.experience));
     ui.info_label_salary->setText(QString::number(r.salary, 10) + ui.spinBox_salary->suffix());

@@ -12,6 +12,7 @@
 #include <array>
 
 class QAbstractButton;
+class QAbstractSpinBox;
 class QDate;
 class QListWidgetItem;
 
@@ -33,8 +34,9 @@ using MainWindowForm = Ui::zarvinMainWindowClass;
 // current row), Creating and Editing (editor open, list disabled).
 // enter_state() alone sets what each state shows and where the keyboard focus
 // goes. Each slot first asks whether its action belongs to the state: a click
-// can arrive after the state it was meant for is gone (a mnemonic clicks its
-// button a moment after the key), and then it does nothing.
+// on a button that the state hides (as a test or an accessibility client can
+// send) does nothing. Every key and click acts at once, in the order it
+// arrives (ButtonKeys presses a mnemonic's button as its key goes down).
 // on_item_changed follows the list's current row; it also runs nested inside
 // on_save and on_delete_record, so those finish their changes to the table
 // before they touch the list.
@@ -45,9 +47,6 @@ class zarvinMainWindow : public QMainWindow
 public:
     explicit zarvinMainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~zarvinMainWindow() override;
-
-    // The radio buttons of one editor group, in form order.
-    template<std::size_t N> using ButtonGroup = std::array<QAbstractButton *, N>;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -64,10 +63,17 @@ private slots:
 
 private:
     enum class State { Empty, Browsing, Creating, Editing };
+    // The radio buttons of one editor group, in form order.
+    template<std::size_t N> using ButtonGroup = std::array<QAbstractButton *, N>;
 
+    void setup_painting();
+    void setup_keys();
+    void setup_input();
     void enter_state(State next);
     [[nodiscard]] bool editor_open() const;
-    [[nodiscard]] QWidget *first_unfinished_field() const;
+    [[nodiscard]] bool has_current_record() const;
+    [[nodiscard]] QAbstractSpinBox *first_unfinished_field() const;
+    [[nodiscard]] QString unfinished_field_hint(const QAbstractSpinBox *field) const;
     void reset_editor();
     void load_editor();
     void store_editor();
@@ -83,6 +89,8 @@ private:
     [[nodiscard]] ButtonGroup<5> profession_buttons() const;
     [[nodiscard]] ButtonGroup<4> education_buttons() const;
     [[nodiscard]] ButtonGroup<3> group_buttons() const;
+    [[nodiscard]] QAbstractButton *group_button(int group) const;
+    [[nodiscard]] int checked_group() const;
 
     LineEditNameValidator name_validator;
     MainWindowForm ui;

@@ -18,7 +18,7 @@ ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 ZARVIN_MEMCHECK_PACKAGES=(valgrind)
 # What scripts/package-smoke needs besides: the package's tools and checkers,
 # an X server with a window manager, and tools to read the screen.
-ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
+ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian rpm rpmlint appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
 # What scripts/wayland-session needs: the compositor, and what builds its
 # test module. The toolkit's Wayland plugin comes with ZARVIN_QT: qt6-wayland
 # or qtwayland5.
@@ -30,11 +30,58 @@ count_logo_pixels() {
     convert "$1" -fuzz 6% -fill black +opaque "#2B4C7F" -fill white -opaque "#2B4C7F" \
         -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+# What scripts/debian13 needs to make a Debian 13 root and clone into it.
+ZARVIN_DEBIAN13_PACKAGES=(debootstrap debian-archive-keyring git)
+# What scripts/windows needs: the MinGW compiler, the host's Qt tools for the
+# toolkit for Windows, Wine for its tests, and NSIS and icoutils for its
+# packages.
+ZARVIN_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools xz-utils wine64 faketime fonts-dejavu-core nsis icoutils)
+# What it needs besides when it builds that toolkit from Debian's source.
+ZARVIN_WINDOWS_QT_SOURCE_PACKAGES=(dpkg-dev perl python3 qt6-translations-l10n)
+# What scripts/windows-smoke needs: an X server with a window manager, tools
+# to read the screen, and unzip.
+ZARVIN_WINDOWS_SMOKE_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick openbox unzip)
+# check_window_icon WINDOW FOLDER ICONS SIZE...: the X window WINDOW's
+# _NET_WM_ICON, which the title bar and the window list show, must hold the
+# icon of the folder ICONS (data/icons) in each SIZE, pixel for pixel; FOLDER
+# receives each of its icons as icon-<w>x<h>.pam.
+check_window_icon() {
+    local window=$1 folder=$2 icons=$3 size differing
+    shift 3
+    xprop -len 16000000 -id "$window" -notype 32c _NET_WM_ICON >"$folder/icon.xprop"
+    python3 - "$folder" >"$folder/icon-sizes" <<'EOF' || return 1
+import sys
+folder = sys.argv[1]
+with open(folder + "/icon.xprop") as text:
+    values = [int(v) for v in text.read().split("=", 1)[1].replace(",", " ").split()]
+while values:
+    width, height = values[0], values[1]
+    pixels = values[2:2 + width * height]
+    values = values[2 + width * height:]
+    if len(pixels) != width * height:
+        sys.exit("_NET_WM_ICON ends inside its %dx%d icon" % (width, height))
+    with open("%s/icon-%dx%d.pam" % (folder, width, height), "wb") as out:
+        out.write(b"P7\nWIDTH %d\nHEIGHT %d\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n" % (width, height))
+        out.write(bytes(b for argb in pixels for b in ((argb >> 16) & 255, (argb >> 8) & 255, argb & 255, argb >> 24)))
+    print("%dx%d" % (width, height))
+EOF
+    echo "_NET_WM_ICON sizes: $(tr "\n" " " <"$folder/icon-sizes")"
+    for size in "$@"; do
+        [ -f "$folder/icon-${size}x${size}.pam" ] || { echo "_NET_WM_ICON lacks ${size}x${size}" >&2; return 1; }
+        # Compared premultiplied: where the icon is transparent its colour
+        # does not count.
+        differing=$(compare -metric AE -fuzz 2% \
+                        \( "$folder/icon-${size}x${size}.pam" -background black -alpha remove \) \
+                        \( "$icons/${size}x${size}/zarvin.png" -background black -alpha remove \) null: 2>&1 || true)
+        [ "$differing" = 0 ] || { echo "_NET_WM_ICON ${size}x${size}: $differing pixels differ from the icon" >&2; return 1; }
+    done
+}
 # What scripts/multi-config needs besides.
 ZARVIN_MULTI_CONFIG_PACKAGES=(ninja-build)
 
 # install_missing PACKAGE...: installs those of the packages that are not
-# installed yet, with apt-get (through sudo when not root).
+# installed yet, with apt-get (through sudo when not root). With
+# ZARVIN_NO_INSTALL=1 it installs nothing: it names what is missing and stops.
 install_missing() {
     local missing=() package
     for package in "$@"; do
@@ -43,6 +90,10 @@ install_missing() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "${ZARVIN_NO_INSTALL:-0}" = 1 ]; then
+        echo "These Debian packages are missing, and ZARVIN_NO_INSTALL=1 says not to install them: ${missing[*]}" >&2
+        exit 1
+    fi
     if ! command -v apt-get >/dev/null 2>&1; then
         echo "This system has no apt-get. Install these packages (Debian names) and run again: ${missing[*]}" >&2
         exit 1

@@ -18,6 +18,8 @@ namespace {
 
 const QString DESCRIPTION = u"Картотека безработных граждан.\n"
                             u"Принимает также стандартные параметры библиотеки Qt, например -platform имя."_s;
+// The command's name, as its manual page gives it.
+const QString COMMAND = u"zarvin"_s;
 const QString HELP = u"Показать эту справку."_s;
 const QString UNEXPECTED_ARGUMENT = u"Лишний аргумент: «%1»."_s;
 
@@ -104,12 +106,12 @@ std::optional<int> answer_command_line(int &argc, char **argv)
         return 0;
     }
     if (request == Request::VERSION) {
-        print(stdout, QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        print(stdout, COMMAND + u' ' + QCoreApplication::applicationVersion() + u'\n');
         return 0;
     }
     const QString mistake = parser.errorText().isEmpty()
                                 ? UNEXPECTED_ARGUMENT.arg(parser.positionalArguments().value(0))
                                 : parser.errorText();
-    print(stderr, QCoreApplication::applicationName() + u": "_s + mistake + u"\n\n"_s + parser.helpText());
+    print(stderr, COMMAND + u": "_s + mistake + u"\n\n"_s + parser.helpText());
     return 1;
 }

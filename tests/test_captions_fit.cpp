@@ -21,6 +21,7 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+using zarvin_test::click;
 
 namespace {
 
@@ -49,14 +50,6 @@ enum class WindowSize {
     // is shown.
     SMALLEST_BEFORE,
 };
-
-void click(QWidget *window, const QString &button_name)
-{
-    auto *button = child<QAbstractButton>(window, button_name);
-    const bool has_indicator = button->isCheckable() && !qobject_cast<QPushButton *>(button);
-    const QPoint at = has_indicator ? QPoint(button->height() / 2, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
-}
 
 void replace_text(QWidget *window, const QString &line_edit_name, const QString &text)
 {
@@ -205,8 +198,11 @@ private slots:
         }
 
         int checked = 0;
-        const QStringList cut = zarvin_test::cut_captions(&window, &checked);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
+        QStringList cut;
+        // A page's widgets may take in their final hints only once the page
+        // shows; the layouts above them take that in one turn of the event
+        // loop after another, up to the window.
+        QTRY_VERIFY2((cut = zarvin_test::cut_captions(&window, &checked)).isEmpty(), qPrintable(cut.join(u"; "_s)));
         QVERIFY(checked > 0);
     }
 

@@ -62,13 +62,6 @@ std::unique_ptr<zarvinMainWindow> window_with_card(const EditorEntry &entry)
     return window;
 }
 
-EditorEntry with_contacts(const QString &contacts)
-{
-    EditorEntry entry;
-    entry.contacts = contacts;
-    return entry;
-}
-
 // The links of the document as "linked text -> href".
 QStringList anchors(const QTextDocument *document)
 {
@@ -133,42 +126,42 @@ private slots:
             << EditorEntry() << QStringList{u"Не Указано"_s, u"50"_s,  u"(10.05.1974)"_s, u"Мужской"_s,     mechanic,
                                             u"среднее"_s,    u"Нет"_s, u"Отсутствует"_s,  u"10000 рублей"_s};
 
-        EditorEntry engineer;
-        engineer.fio = u"Петрова Анна"_s;
-        engineer.birthday = QDate(1980, 3, 5);
-        engineer.sex = u"radioButton_sex_female"_s;
-        engineer.profession = u"radioButton_prof_engineer"_s;
-        engineer.education = u"radioButton_education_sr_spec"_s;
-        engineer.disablement = 3;
-        engineer.experience = 1;
-        engineer.salary = 100000;
+        const EditorEntry engineer = EditorEntry()
+                                         .with_fio(u"Петрова Анна"_s)
+                                         .with_birthday(QDate(1980, 3, 5))
+                                         .with_sex(u"radioButton_sex_female"_s)
+                                         .with_profession(u"radioButton_prof_engineer"_s)
+                                         .with_education(u"radioButton_education_sr_spec"_s)
+                                         .with_disablement(3)
+                                         .with_experience(1)
+                                         .with_salary(100000);
         QTest::newRow("born 5 March 1980, one year, group 3, top salary")
             << engineer << QStringList{u"Петрова Анна"_s, u"44"_s,      u"(05.03.1980)"_s,
                                        u"Женский"_s,      u"Инженер"_s, u"среднее специальное"_s,
                                        u"3-я группа"_s,   u"1 год"_s,   u"100000 рублей"_s};
 
-        EditorEntry teacher;
-        teacher.fio = u"Smith John"_s;
-        teacher.birthday = QDate(1990, 12, 31);
-        teacher.profession = u"radioButton_prof_teacher"_s;
-        teacher.education = u"radioButton_education_not_full"_s;
-        teacher.disablement = 1;
-        teacher.experience = 3;
-        teacher.salary = 1000;
+        const EditorEntry teacher = EditorEntry()
+                                        .with_fio(u"Smith John"_s)
+                                        .with_birthday(QDate(1990, 12, 31))
+                                        .with_profession(u"radioButton_prof_teacher"_s)
+                                        .with_education(u"radioButton_education_not_full"_s)
+                                        .with_disablement(1)
+                                        .with_experience(3)
+                                        .with_salary(1000);
         QTest::newRow("born on new year's eve, three years, group 1")
             << teacher
             << QStringList{u"Smith John"_s,      u"33"_s,         u"(31.12.1990)"_s, u"Мужской"_s,    u"Учитель"_s,
                            u"высшее неполное"_s, u"1-я группа"_s, u"3 года"_s,       u"1000 рублей"_s};
 
-        EditorEntry doctor;
-        doctor.fio = u"Иванова Мария Петровна"_s;
-        doctor.birthday = QDate(1974, 5, 11);
-        doctor.sex = u"radioButton_sex_female"_s;
-        doctor.profession = u"radioButton_prof_doctor"_s;
-        doctor.education = u"radioButton_education_full"_s;
-        doctor.disablement = 2;
-        doctor.experience = 11;
-        doctor.salary = 25500;
+        const EditorEntry doctor = EditorEntry()
+                                       .with_fio(u"Иванова Мария Петровна"_s)
+                                       .with_birthday(QDate(1974, 5, 11))
+                                       .with_sex(u"radioButton_sex_female"_s)
+                                       .with_profession(u"radioButton_prof_doctor"_s)
+                                       .with_education(u"radioButton_education_full"_s)
+                                       .with_disablement(2)
+                                       .with_experience(11)
+                                       .with_salary(25500);
         QTest::newRow("birthday tomorrow, eleven years, group 2") << doctor
                                                                   << QStringList{u"Иванова Мария Петровна"_s,
                                                                                  u"49"_s,
@@ -180,33 +173,27 @@ private slots:
                                                                                  u"11 лет"_s,
                                                                                  u"25500 рублей"_s};
 
-        EditorEntry lawyer;
-        lawyer.fio = u"Иванов"_s;
-        lawyer.birthday = QDate(1968, 2, 29);
-        lawyer.profession = u"radioButton_prof_lawyer"_s;
-        lawyer.experience = 21;
+        const EditorEntry lawyer = EditorEntry()
+                                       .with_fio(u"Иванов"_s)
+                                       .with_birthday(QDate(1968, 2, 29))
+                                       .with_profession(u"radioButton_prof_lawyer"_s)
+                                       .with_experience(21);
         QTest::newRow("born on a leap day, twenty-one years")
             << lawyer << QStringList{u"Иванов"_s,  u"56"_s,  u"(29.02.1968)"_s, u"Мужской"_s,     u"Юрист"_s,
                                      u"среднее"_s, u"Нет"_s, u"21 год"_s,       u"10000 рублей"_s};
 
-        EditorEntry forty_one;
-        forty_one.birthday = QDate(1970, 1, 1);
-        forty_one.experience = 41;
+        const EditorEntry forty_one = EditorEntry().with_birthday(QDate(1970, 1, 1)).with_experience(41);
         QTest::newRow("forty-one years") << forty_one << QStringList{u"Не Указано"_s, u"54"_s,     u"(01.01.1970)"_s,
                                                                      u"Мужской"_s,    mechanic,    u"среднее"_s,
                                                                      u"Нет"_s,        u"41 год"_s, u"10000 рублей"_s};
 
-        EditorEntry earliest;
-        earliest.birthday = QDate(1964, 5, 10);
-        earliest.experience = 48;
+        const EditorEntry earliest = EditorEntry().with_birthday(QDate(1964, 5, 10)).with_experience(48);
         QTest::newRow("earliest birth date, forty-eight years")
             << earliest << QStringList{u"Не Указано"_s, u"60"_s,  u"(10.05.1964)"_s, u"Мужской"_s,     mechanic,
                                        u"среднее"_s,    u"Нет"_s, u"48 лет"_s,       u"10000 рублей"_s};
 
-        EditorEntry latest;
-        latest.fio = QString();
-        latest.birthday = QDate(2008, 5, 10);
-        latest.experience = 4;
+        const EditorEntry latest =
+            EditorEntry().with_fio(QString()).with_birthday(QDate(2008, 5, 10)).with_experience(4);
         QTest::newRow("latest birth date, no name, four years")
             << latest << QStringList{QString(),    u"16"_s,  u"(10.05.2008)"_s, u"Мужской"_s,     mechanic,
                                      u"среднее"_s, u"Нет"_s, u"4 года"_s,       u"10000 рублей"_s};
@@ -252,7 +239,7 @@ private slots:
         QFETCH(QString, contacts);
         QFETCH(QStringList, links);
 
-        const auto window = window_with_card(with_contacts(contacts));
+        const auto window = window_with_card(EditorEntry().with_contacts(contacts));
         QVERIFY(window);
         auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
         QCOMPARE(browser->toPlainText(), contacts);
@@ -283,7 +270,7 @@ private slots:
         QFETCH(int, clicked_at);
         QFETCH(QList<QUrl>, opened);
 
-        const auto window = window_with_card(with_contacts(contacts));
+        const auto window = window_with_card(EditorEntry().with_contacts(contacts));
         QVERIFY(window);
         auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
         QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier,

@@ -55,11 +55,6 @@ const QStringList education_buttons{u"radioButton_education_sr"_s, u"radioButton
 const QStringList group_buttons{u"radioButton_disablement_1"_s, u"radioButton_disablement_2"_s,
                                 u"radioButton_disablement_3"_s};
 
-void click_button(QWidget *window, const QString &name)
-{
-    click(child<QAbstractButton>(window, name));
-}
-
 // The button of a group that follows `name`, so that every field of an entry
 // can be changed to something else.
 QString next_in(const QStringList &group, const QString &name)
@@ -70,17 +65,16 @@ QString next_in(const QStringList &group, const QString &name)
 // An entry that differs from `entry` in every field.
 EditorEntry contrast(const EditorEntry &entry)
 {
-    EditorEntry other;
-    other.fio = entry.fio == u"Другой"_s ? u"Иной"_s : u"Другой"_s;
-    other.birthday = entry.birthday == QDate(1985, 6, 1) ? QDate(1986, 6, 1) : QDate(1985, 6, 1);
-    other.sex = next_in(sex_buttons, entry.sex);
-    other.profession = next_in(profession_buttons, entry.profession);
-    other.education = next_in(education_buttons, entry.education);
-    other.disablement = (entry.disablement + 1) % 4;
-    other.experience = entry.experience == 5 ? 6 : 5;
-    other.salary = entry.salary == 50000 ? 60000 : 50000;
-    other.contacts = entry.contacts == u"Другие контакты"_s ? u"Иные"_s : u"Другие контакты"_s;
-    return other;
+    return EditorEntry()
+        .with_fio(entry.fio == u"Другой"_s ? u"Иной"_s : u"Другой"_s)
+        .with_birthday(entry.birthday == QDate(1985, 6, 1) ? QDate(1986, 6, 1) : QDate(1985, 6, 1))
+        .with_sex(next_in(sex_buttons, entry.sex))
+        .with_profession(next_in(profession_buttons, entry.profession))
+        .with_education(next_in(education_buttons, entry.education))
+        .with_disablement((entry.disablement + 1) % 4)
+        .with_experience(entry.experience == 5 ? 6 : 5)
+        .with_salary(entry.salary == 50000 ? 60000 : 50000)
+        .with_contacts(entry.contacts == u"Другие контакты"_s ? u"Иные"_s : u"Другие контакты"_s);
 }
 
 void verify_editor_shows(QWidget *window, const EditorEntry &entry)
@@ -128,10 +122,9 @@ private slots:
     {
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
 
-        EditorEntry defaults;
-        defaults.birthday = day->default_birthday;
+        const EditorEntry defaults = EditorEntry().with_birthday(day->default_birthday);
         verify_editor_shows(window.get(), defaults);
         QCOMPARE(child<QSpinBox>(window.get(), u"spinBox_experience"_s)->maximum(), 38);
     }
@@ -164,7 +157,7 @@ private slots:
 
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         auto *field = child<QDateEdit>(window.get(), u"dateEdit_birthday"_s);
         zarvin_test::type_date(field, birthday);
         QCOMPARE(field->date(), birthday);
@@ -175,7 +168,7 @@ private slots:
     {
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         auto *experience = child<QSpinBox>(window.get(), u"spinBox_experience"_s);
         zarvin_test::retype_number(experience, 20);
         QCOMPARE(experience->value(), 20);
@@ -208,7 +201,7 @@ private slots:
 
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         auto *birthday = child<QDateEdit>(window.get(), u"dateEdit_birthday"_s);
         QCOMPARE(birthday->text(), day->default_birthday_text);
 
@@ -220,55 +213,55 @@ private slots:
     {
         QTest::addColumn<EditorEntry>("entry");
 
-        EditorEntry engineer;
-        engineer.fio = u"Петрова Анна Сергеевна"_s;
-        engineer.birthday = QDate(1980, 3, 5);
-        engineer.sex = u"radioButton_sex_female"_s;
-        engineer.profession = u"radioButton_prof_engineer"_s;
-        engineer.education = u"radioButton_education_not_full"_s;
-        engineer.disablement = 2;
-        engineer.experience = 7;
-        engineer.salary = 25500;
-        engineer.contacts = u"тел. 8-900-000-00-00, petrova@mail.ru"_s;
+        const EditorEntry engineer = EditorEntry()
+                                         .with_fio(u"Петрова Анна Сергеевна"_s)
+                                         .with_birthday(QDate(1980, 3, 5))
+                                         .with_sex(u"radioButton_sex_female"_s)
+                                         .with_profession(u"radioButton_prof_engineer"_s)
+                                         .with_education(u"radioButton_education_not_full"_s)
+                                         .with_disablement(2)
+                                         .with_experience(7)
+                                         .with_salary(25500)
+                                         .with_contacts(u"тел. 8-900-000-00-00, petrova@mail.ru"_s);
         QTest::newRow("woman engineer, incomplete higher, group 2") << engineer;
 
-        EditorEntry teacher;
-        teacher.fio = u"Smith John"_s;
-        teacher.birthday = QDate(1968, 2, 29);
-        teacher.profession = u"radioButton_prof_teacher"_s;
-        teacher.education = u"radioButton_education_sr_spec"_s;
-        teacher.disablement = 1;
-        teacher.experience = 44;
-        teacher.salary = 100000;
-        teacher.contacts = u"<b>x</b>"_s;
+        const EditorEntry teacher = EditorEntry()
+                                        .with_fio(u"Smith John"_s)
+                                        .with_birthday(QDate(1968, 2, 29))
+                                        .with_profession(u"radioButton_prof_teacher"_s)
+                                        .with_education(u"radioButton_education_sr_spec"_s)
+                                        .with_disablement(1)
+                                        .with_experience(44)
+                                        .with_salary(100000)
+                                        .with_contacts(u"<b>x</b>"_s);
         QTest::newRow("man teacher born on a leap day, group 1, top salary") << teacher;
 
-        EditorEntry doctor;
-        doctor.fio = u"Ж"_s;
-        doctor.birthday = QDate(1990, 12, 31);
-        doctor.sex = u"radioButton_sex_female"_s;
-        doctor.profession = u"radioButton_prof_doctor"_s;
-        doctor.education = u"radioButton_education_full"_s;
-        doctor.disablement = 3;
-        doctor.experience = 22;
-        doctor.salary = 1000;
-        doctor.contacts = QString();
+        const EditorEntry doctor = EditorEntry()
+                                       .with_fio(u"Ж"_s)
+                                       .with_birthday(QDate(1990, 12, 31))
+                                       .with_sex(u"radioButton_sex_female"_s)
+                                       .with_profession(u"radioButton_prof_doctor"_s)
+                                       .with_education(u"radioButton_education_full"_s)
+                                       .with_disablement(3)
+                                       .with_experience(22)
+                                       .with_salary(1000)
+                                       .with_contacts(QString());
         QTest::newRow("woman doctor, higher, group 3, lowest salary, no contacts") << doctor;
 
-        EditorEntry lawyer;
-        lawyer.fio = u"Иванов Иван Иванович"_s;
-        lawyer.birthday = QDate(2000, 1, 1);
-        lawyer.profession = u"radioButton_prof_lawyer"_s;
-        lawyer.experience = 12;
-        lawyer.salary = 5000;
+        const EditorEntry lawyer = EditorEntry()
+                                       .with_fio(u"Иванов Иван Иванович"_s)
+                                       .with_birthday(QDate(2000, 1, 1))
+                                       .with_profession(u"radioButton_prof_lawyer"_s)
+                                       .with_experience(12)
+                                       .with_salary(5000);
         QTest::newRow("man lawyer, secondary, no disability") << lawyer;
 
-        EditorEntry mechanic;
-        mechanic.fio = QString();
-        mechanic.birthday = QDate(1970, 7, 15);
-        mechanic.sex = u"radioButton_sex_female"_s;
-        mechanic.education = u"radioButton_education_full"_s;
-        mechanic.contacts = QString(100, u'ж');
+        const EditorEntry mechanic = EditorEntry()
+                                         .with_fio(QString())
+                                         .with_birthday(QDate(1970, 7, 15))
+                                         .with_sex(u"radioButton_sex_female"_s)
+                                         .with_education(u"radioButton_education_full"_s)
+                                         .with_contacts(QString(100, u'ж'));
         QTest::newRow("mechanic without a name, 100 characters of contacts") << mechanic;
     }
 
@@ -278,21 +271,21 @@ private slots:
 
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         zarvin_test::fill_editor(window.get(), entry);
         verify_editor_shows(window.get(), entry);
-        click_button(window.get(), u"pushButton_save_record"_s);
+        click(window.get(), u"pushButton_save_record"_s);
 
         // A second record that differs in every field leaves other values in
         // the editor, so that loading the first one has to set them all.
         const EditorEntry other = contrast(entry);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         zarvin_test::fill_editor(window.get(), other);
         verify_editor_shows(window.get(), other);
-        click_button(window.get(), u"pushButton_save_record"_s);
+        click(window.get(), u"pushButton_save_record"_s);
 
         child<QListWidget>(window.get(), u"listWidget_main"_s)->setCurrentRow(0);
-        click_button(window.get(), u"pushButton_edit_record"_s);
+        click(window.get(), u"pushButton_edit_record"_s);
         verify_editor_shows(window.get(), entry);
     }
 
@@ -326,9 +319,9 @@ private slots:
 
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         for (const QString &name : clicks)
-            click_button(window.get(), name);
+            click(window.get(), name);
 
         QCOMPARE(child<QCheckBox>(window.get(), u"checkBox_disablement"_s)->isChecked(), box_checked);
         for (int group = 1; group <= 3; ++group) {
@@ -336,7 +329,7 @@ private slots:
             QCOMPARE(button->isEnabled(), box_checked);
             QCOMPARE(button->isChecked(), group == checked_group);
         }
-        click_button(window.get(), u"pushButton_save_record"_s);
+        click(window.get(), u"pushButton_save_record"_s);
         QCOMPARE(child<QLabel>(window.get(), u"info_label_disablement"_s)->text(), card_text);
     }
 
@@ -344,19 +337,17 @@ private slots:
     {
         const auto window = shown_window();
         QVERIFY(window);
-        click_button(window.get(), u"pushButton_new_record"_s);
-        EditorEntry entry;
-        entry.birthday = QDate(1980, 3, 5);
-        entry.disablement = 2;
+        click(window.get(), u"pushButton_new_record"_s);
+        const EditorEntry entry = EditorEntry().with_birthday(QDate(1980, 3, 5)).with_disablement(2);
         zarvin_test::fill_editor(window.get(), entry);
-        click_button(window.get(), u"pushButton_save_record"_s);
+        click(window.get(), u"pushButton_save_record"_s);
 
-        click_button(window.get(), u"pushButton_new_record"_s);
+        click(window.get(), u"pushButton_new_record"_s);
         for (const QString &name : group_buttons)
             QVERIFY(!child<QRadioButton>(window.get(), name)->isEnabled());
-        click_button(window.get(), u"pushButton_cancel_record"_s);
+        click(window.get(), u"pushButton_cancel_record"_s);
 
-        click_button(window.get(), u"pushButton_edit_record"_s);
+        click(window.get(), u"pushButton_edit_record"_s);
         verify_editor_shows(window.get(), entry);
     }
 };

@@ -4,6 +4,7 @@
 // its class, parent, cell and text, the layouts' spacing and margins, the
 // spacers, the properties the form sets, the pages of the stacked widgets and
 // the tab order.
+#include "editorinput.h"
 #include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
@@ -34,6 +35,7 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+using zarvin_test::click;
 
 namespace {
 
@@ -182,17 +184,6 @@ const QStringList TAB_ORDER{
 
 // What the window is doing when Tab is pressed.
 enum class Activity { START_PAGE, CREATING, CREATING_WITH_DISABLEMENT, BROWSING, EDITING };
-
-// Clicks a button where a person would: a push button anywhere, a radio
-// button or check box on its indicator at the left (a wide one does not take
-// clicks beyond its caption).
-void click(QWidget *window, const QString &button_name)
-{
-    auto *button = child<QAbstractButton>(window, button_name);
-    const bool has_indicator = button->isCheckable() && !qobject_cast<QPushButton *>(button);
-    const QPoint at = has_indicator ? QPoint(button->height() / 2, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
-}
 
 void bring_to(QWidget *window, Activity activity)
 {

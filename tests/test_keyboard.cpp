@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
 #include "editorinput.h"
+#include "formnames.h"
 #include "keypress.h"
 #include "qtcompat.h"
 #include "samplerecord.h"
@@ -19,6 +20,8 @@
 #include <QStringList>
 #include <QToolTip>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
 namespace sample_record = zarvin_test::sample_record;
@@ -36,16 +39,7 @@ void press(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoM
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-// Alt and a Cyrillic letter, as a Russian keyboard layout sends them: the key
-// code of the capital letter, the small letter as text.
-void press_mnemonic(QWidget *window, QChar letter)
-{
-    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(letter.toUpper().unicode()), QString(letter.toLower()),
-                        Qt::AltModifier);
-}
-
-// A button pressed by its mnemonic clicks a moment later, as it shows itself
-// pressed first.
+// Whether the stack shows the page, once the events in flight have arrived.
 [[nodiscard]] bool shows_page(QWidget *window, const QString &stack, int page)
 {
     return QTest::qWaitFor([&] {
@@ -53,8 +47,9 @@ void press_mnemonic(QWidget *window, QChar letter)
     });
 }
 
-constexpr int EDITOR_PAGE = 0;
-constexpr int CARD_PAGE = 2;
+using zarvin_test::CARD_PAGE;
+using zarvin_test::EDITOR_PAGE;
+using zarvin_test::START_PAGE;
 
 } // namespace
 
@@ -69,7 +64,7 @@ private slots:
     {
         const auto window = zarvin_test::shown_window();
         QVERIFY(window);
-        press_mnemonic(window.get(), u'с');
+        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
         QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, EDITOR_PAGE));
 
         QStringList visited{focus_name()};
@@ -104,7 +99,7 @@ private slots:
         const auto window = zarvin_test::shown_window();
         QVERIFY(window);
 
-        press_mnemonic(window.get(), u'с');
+        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
         QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, EDITOR_PAGE));
         QCOMPARE(focus_name(), u"lineEdit_name"_s);
         zarvin_test::type_text(window.get(), sample_record::FIO);
@@ -127,7 +122,7 @@ private slots:
         zarvin_test::type_text(window.get(), sample_record::SALARY);
         press(Qt::Key_Tab);
         zarvin_test::type_text(window.get(), sample_record::CONTACTS);
-        press_mnemonic(window.get(), u'с');
+        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
         QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, CARD_PAGE));
 
         auto *list = child<QListWidget>(window.get(), u"listWidget_main"_s);
@@ -197,6 +192,60 @@ private slots:
         QTest::qWait(300);
         for (qsizetype i = 0; i < buttons.size(); ++i)
             QVERIFY2(clicks[i]->count() == (i == pressed ? 1 : 0), qPrintable(buttons[i]));
+    }
+
+    // Return and Enter press the button that has the focus, as Space does,
+    // while the key goes down; held, they press it once.
+    void returnAndEnterPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("inEditor");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("page");
+        const QList<std::tuple<QString, bool, int>> buttons{{u"pushButton_new_record"_s, false, EDITOR_PAGE},
+                                                            {u"pushButton_edit_record"_s, false, EDITOR_PAGE},
+                                                            {u"pushButton_delete_record"_s, false, START_PAGE},
+                                                            {u"pushButton_save_record"_s, true, CARD_PAGE},
+                                                            {u"pushButton_cancel_record"_s, true, CARD_PAGE}};
+        for (const auto &[button, in_editor, page] : buttons) {
+            for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+                QTest::addRow("%s, %s", qPrintable(button), key == Qt::Key_Return ? "Return" : "Enter")
+                    << button << in_editor << key << page;
+            }
+        }
+    }
+
+    void returnAndEnterPressTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, inEditor);
+        QFETCH(int, key);
+        QFETCH(int, page);
+        const auto opened = zarvin_test::shown_window();
+        QVERIFY(opened);
+        zarvinMainWindow &window = *opened;
+        // One record, on the card; or the editor of a new one.
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+        if (inEditor)
+            QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+
+        auto *pressed = child<QPushButton>(&window, button);
+        pressed->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+        zarvin_test::Key enter;
+        enter.key = key;
+        enter.modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        enter.text = u"\r"_s;
+        zarvin_test::press_key(&window, enter);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), page);
+        // Held down: the repeats press nothing, wherever the focus went.
+        enter.autorepeat = true;
+        for (int i = 0; i < 5; ++i)
+            zarvin_test::press_key(&window, enter);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), page);
     }
 
     // A refused key says why at the field, as a tooltip; an accepted one

@@ -266,12 +266,16 @@ private slots:
         QVERIFY(program.waitForFinished(60000));
         const QString output = QString::fromUtf8(program.readAllStandardOutput());
         const QString errors = QString::fromUtf8(program.readAllStandardError());
-        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(output));
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 qPrintable(u"exit code %1, output:\n%2\nerrors:\n%3"_s.arg(program.exitCode()).arg(output, errors)));
         QCOMPARE(errors, QString());
         // The test's log shows the program's messages.
         QCOMPARE(output.contains(u"No logo.jpg in "_s), info_on && expected == NO_PICTURE);
         const QString expected_report = PICTURE_REPORT + (expected == NO_PICTURE ? expected : base + u'/' + expected);
         QVERIFY2(output.contains(expected_report), qPrintable(output));
+        // Windows keeps a program's file until the program has wholly gone,
+        // which can be a moment after its exit code is known.
+        QTRY_VERIFY(QDir(base).removeRecursively());
     }
 };
 

@@ -10,9 +10,9 @@
 #include "zarvinmainwindow.h"
 
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
@@ -21,15 +21,17 @@ using zarvin_test::child;
 namespace {
 
 // Sets the faked clock to `moment` ("2024-12-31 23:59:58"); it stands there
-// until it is set again.
+// until it is set again. The new file takes the old one's place at once:
+// libfaketime reads it on every clock call of every thread, and gives up on
+// a file caught empty.
 bool set_clock(const char *moment)
 {
-    QFile file(QString::fromLocal8Bit(qgetenv("FAKETIME_TIMESTAMP_FILE")));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(QString::fromLocal8Bit(qgetenv("FAKETIME_TIMESTAMP_FILE")));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;
     file.write(moment);
     file.write("\n");
-    return true;
+    return file.commit();
 }
 
 } // namespace

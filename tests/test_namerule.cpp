@@ -11,7 +11,9 @@
 #include "zarvinmainwindow.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTestEventList>
@@ -261,6 +263,86 @@ private slots:
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(name->text(), after);
         QCOMPARE(rejected.count(), after == before ? 1 : 0);
+    }
+
+    // Text dropped from another program or pasted: a drop the rule refuses is
+    // reported to its source as refused, so that a source that moves text
+    // keeps it, and one cut short by the contacts' limit as a copy; the
+    // spaces and line break around a copied name are left out, and words
+    // stay apart.
+    void aDropOrPasteIsTakenWithoutTheSpacesAroundIt_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<Qt::DropAction>("action");
+
+        const QString name = u"lineEdit_name"_s;
+        const QString none;
+        QTest::newRow("drop refused by the rule") << name << none << 0 << true << u"1x"_s << none << Qt::IgnoreAction;
+        QTest::newRow("drop of a name") << name << none << 0 << true << u"Иванов"_s << u"Иванов"_s << Qt::MoveAction;
+        QTest::newRow("drop of a name with a space and a line break")
+            << name << none << 0 << true << u" Иванов\n"_s << u"Иванов"_s << Qt::MoveAction;
+        QTest::newRow("drop after a word keeps the words apart")
+            << name << u"Иванов"_s << 6 << true << u" Иван\r\n"_s << u"Иванов Иван"_s << Qt::MoveAction;
+        QTest::newRow("drop of a small word after a word is still refused")
+            << name << u"Иванов"_s << 6 << true << u" иван\n"_s << u"Иванов"_s << Qt::IgnoreAction;
+        QTest::newRow("paste with spaces around")
+            << name << none << 0 << false << u"  Иванов Иван\n"_s << u"Иванов Иван"_s << Qt::IgnoreAction;
+        QTest::newRow("paste between two words") << name << u"Иванов Петрович"_s << 7 << false << u"\tИван \n"_s
+                                                 << u"Иванов Иван Петрович"_s << Qt::IgnoreAction;
+        QTest::newRow("paste of spaces alone is refused")
+            << name << u"Иванов"_s << 0 << false << u"  "_s << u"Иванов"_s << Qt::IgnoreAction;
+        const QString contacts = u"lineEdit_contacts"_s;
+        const QString nearly_full(98, u'x');
+        QTest::newRow("contacts: drop that fits")
+            << contacts << nearly_full << 98 << true << u"ab"_s << nearly_full + u"ab"_s << Qt::MoveAction;
+        QTest::newRow("contacts: drop cut short by the limit is only a copy")
+            << contacts << nearly_full << 98 << true << u"abc"_s << nearly_full + u"ab"_s << Qt::CopyAction;
+        QTest::newRow("contacts: drop into a full field is refused")
+            << contacts << nearly_full + u"ab"_s << 100 << true << u"c"_s << nearly_full + u"ab"_s << Qt::IgnoreAction;
+    }
+
+    void aDropOrPasteIsTakenWithoutTheSpacesAroundIt()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(bool, dropped);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QFETCH(Qt::DropAction, action);
+
+        const auto window = window_with_empty_name_field();
+        QVERIFY(window);
+        auto *edit = child<QLineEdit>(window.get(), field);
+        edit->setText(before);
+        edit->setCursorPosition(cursor);
+
+        if (dropped) {
+            QMimeData data;
+            data.setText(text);
+            // Where the cursor would go for the drop: the point between the
+            // characters at `cursor`. With Shift, the source proposes a move.
+            const QPoint at(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), edit->height() / 2);
+            const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+            QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+            QCOMPARE(drop.proposedAction(), Qt::MoveAction);
+            QApplication::sendEvent(edit, &drop);
+            QCOMPARE(edit->text(), after);
+            QCOMPARE(drop.isAccepted(), action != Qt::IgnoreAction);
+            QCOMPARE(drop.dropAction(), action);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->text(), after);
+        }
     }
 };
 

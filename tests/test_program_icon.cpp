@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
 //
-// The window's icon is the icon theme's entry "zarvin" where the theme has
-// one, else the icon built into the program, in every size that the package
-// installs.
+// The window's icon is the icon theme's entry that the desktop entry names
+// where the theme has one, else the icon built into the program, in every
+// size that the package installs. The desktop entry, its icon and the
+// metainfo carry the program's one application id.
 #include "programicon.h"
 #include "qtcompat.h"
 #include "testsupport.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -25,10 +27,33 @@ QImage installed_icon(int size)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// An icon theme "hicolor" in `root` whose only entry, "zarvin", is a
-// 32×32 square of `colour`.
+// The text of the file `path` below the source tree's data/; empty when
+// there is none.
+QString data_file(const QString &path)
+{
+    QFile file(QStringLiteral(ZARVIN_SOURCE_DIR) + u"/data/"_s + path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// The first match of `pattern`'s first group in `text`; empty when none.
+QString first_match(const QString &text, const QString &pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text).captured(1);
+}
+
+// The icon theme's entry that the program's desktop entry names.
+QString desktop_entry_icon()
+{
+    return first_match(data_file(program_id() + u".desktop"_s), u"^Icon=(.*)$"_s);
+}
+
+// An icon theme "hicolor" in `root` whose only entry, the one the desktop
+// entry names, is a 32×32 square of `colour`.
 void write_theme(const QString &root, const QColor &colour)
 {
+    QVERIFY(!desktop_entry_icon().isEmpty());
     const QString theme = root + u"/hicolor"_s;
     QVERIFY(QDir().mkpath(theme + u"/32x32/apps"_s));
     QFile index(theme + u"/index.theme"_s);
@@ -38,7 +63,7 @@ void write_theme(const QString &root, const QColor &colour)
     index.close();
     QImage square(32, 32, QImage::Format_ARGB32_Premultiplied);
     square.fill(colour);
-    QVERIFY(square.save(theme + u"/32x32/apps/zarvin.png"_s));
+    QVERIFY(square.save(theme + u"/32x32/apps/"_s + desktop_entry_icon() + u".png"_s));
 }
 
 } // namespace
@@ -51,6 +76,29 @@ private slots:
     void initTestCase()
     {
         QIcon::setThemeName(u"hicolor"_s);
+    }
+
+    // A software centre and a desktop shell find the desktop entry, its icon
+    // and the metainfo by the same id the window carries.
+    void theDataFilesNameTheProgramsId_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("pattern");
+        const QString desktop_entry = program_id() + u".desktop"_s;
+        const QString metainfo = program_id() + u".metainfo.xml"_s;
+        QTest::newRow("desktop entry's icon") << desktop_entry << u"^Icon=(.*)$"_s;
+        QTest::newRow("desktop entry's window class") << desktop_entry << u"^StartupWMClass=(.*)$"_s;
+        QTest::newRow("metainfo's id") << metainfo << u"<id>(.*)</id>"_s;
+        QTest::newRow("metainfo's desktop entry") << metainfo << u"<launchable type=\"desktop-id\">(.*)[.]desktop<"_s;
+    }
+
+    void theDataFilesNameTheProgramsId()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, pattern);
+        const QString text = data_file(file);
+        QVERIFY2(!text.isEmpty(), qPrintable(u"data/"_s + file + u" is missing or empty"_s));
+        QCOMPARE(first_match(text, pattern), u"org.example.zarvin"_s);
     }
 
     void withoutAThemeEntryTheBuiltInIconHasEveryInstalledSize()
@@ -78,7 +126,7 @@ private slots:
         QIcon::setThemeSearchPaths({themes.path()});
 
         const QIcon icon = program_icon();
-        QCOMPARE(icon.name(), u"zarvin"_s);
+        QCOMPARE(icon.name(), desktop_entry_icon());
         QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().pixelColor(16, 16), QColor(Qt::red));
     }
 };

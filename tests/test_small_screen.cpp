@@ -368,8 +368,9 @@ private slots:
         QVERIFY(window);
         QVERIFY(bring_to(window.get(), page));
         int checked = 0;
-        const QStringList cut = zarvin_test::cut_captions(window.get(), &checked);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
+        QStringList cut;
+        QTRY_VERIFY2((cut = zarvin_test::cut_captions(window.get(), &checked)).isEmpty(),
+                     qPrintable(cut.join(u"; "_s)));
         QVERIFY(checked > 0);
     }
 };

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
-// The window under real hands: clicks and mnemonics that follow each other
-// faster than a button's click delay, keys held down, Save with a number or
+// The window under real hands: clicks and keys that follow each other with no
+// pause between, keys held down, Save with a number or
 // date that is still being typed, and where the keyboard focus goes after each
 // action. Runs on a fixed day, so that the editor's dates are known.
 
 #include "editorinput.h"
+#include "formnames.h"
 #include "keypress.h"
 #include "qtcompat.h"
 #include "testsupport.h"
@@ -15,9 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolBar>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -29,21 +33,19 @@ namespace {
 
 enum class Start { Browsing, Creating, Editing };
 
-// One thing a person does: a mnemonic, which clicks its button a moment
-// later, or a mouse click, which acts at once.
+// One thing a person does: a mnemonic or a mouse click. Each acts at once.
 enum class Gesture { AltC, AltR, AltU, ClickNew, ClickEdit, ClickDelete, ClickSave, ClickCancel };
 
 enum class Outcome { Browsing, Creating, Editing };
 
-const QString NEW_BUTTON = u"pushButton_new_record"_s;
-const QString EDIT_BUTTON = u"pushButton_edit_record"_s;
-const QString DELETE_BUTTON = u"pushButton_delete_record"_s;
-const QString SAVE_BUTTON = u"pushButton_save_record"_s;
-const QString CANCEL_BUTTON = u"pushButton_cancel_record"_s;
-
-constexpr int EDITOR_PAGE = 0;
-constexpr int START_PAGE = 1;
-constexpr int CARD_PAGE = 2;
+using zarvin_test::CANCEL_BUTTON;
+using zarvin_test::CARD_PAGE;
+using zarvin_test::DELETE_BUTTON;
+using zarvin_test::EDIT_BUTTON;
+using zarvin_test::EDITOR_PAGE;
+using zarvin_test::NEW_BUTTON;
+using zarvin_test::SAVE_BUTTON;
+using zarvin_test::START_PAGE;
 
 // The window with a fixture's records, all typed in through the editor.
 class Desk
@@ -108,7 +110,7 @@ public:
         return result;
     }
 
-    // Lets every click that a mnemonic has started arrive.
+    // Lets any click still on its way arrive (none should be).
     [[nodiscard]] bool settled() const
     {
         return QTest::qWaitFor(
@@ -175,6 +177,13 @@ void act(Desk &desk, Gesture gesture)
     }
 }
 
+Key plain_key(Qt::Key code)
+{
+    Key key;
+    key.key = code;
+    return key;
+}
+
 const QStringList TWO{u"Андреев"_s, u"Борисов"_s};
 const QStringList ONLY_SECOND{u"Борисов"_s};
 
@@ -189,7 +198,7 @@ class StatesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void aSecondActionInsideTheClickDelayFindsOneConsistentState_data()
+    void aMnemonicAndAClickActInTheOrderGiven_data()
     {
         QTest::addColumn<Start>("start");
         QTest::addColumn<Gesture>("first");
@@ -202,23 +211,23 @@ private slots:
         const QStringList with_new{u"Андреев"_s, u"Борисов"_s, u"Ведров"_s};
         QTest::newRow("Alt+Р, then Alt+У: the record being edited stays")
             << Start::Browsing << Gesture::AltR << Gesture::AltU << Outcome::Editing << TWO << QString();
-        QTest::newRow("Alt+У, then a click on edit: the record being edited stays")
-            << Start::Browsing << Gesture::AltU << Gesture::ClickEdit << Outcome::Editing << TWO << QString();
-        QTest::newRow("Alt+Р, then a click on delete: the next record is edited")
-            << Start::Browsing << Gesture::AltR << Gesture::ClickDelete << Outcome::Editing << ONLY_SECOND << QString();
+        QTest::newRow("Alt+У, then a click on edit: deleted, then the next record is edited")
+            << Start::Browsing << Gesture::AltU << Gesture::ClickEdit << Outcome::Editing << ONLY_SECOND << QString();
+        QTest::newRow("Alt+Р, then a click on delete: the record being edited stays")
+            << Start::Browsing << Gesture::AltR << Gesture::ClickDelete << Outcome::Editing << TWO << QString();
         QTest::newRow("Alt+С, then Alt+У: creating, nothing deleted")
             << Start::Browsing << Gesture::AltC << Gesture::AltU << Outcome::Creating << TWO << QString();
-        QTest::newRow("Alt+С, then a click on delete: deleted, then creating")
-            << Start::Browsing << Gesture::AltC << Gesture::ClickDelete << Outcome::Creating << ONLY_SECOND
-            << QString();
+        QTest::newRow("Alt+С, then a click on delete: creating, nothing deleted")
+            << Start::Browsing << Gesture::AltC << Gesture::ClickDelete << Outcome::Creating << TWO << QString();
         QTest::newRow("Alt+У, then Alt+С: deleted, then creating")
             << Start::Browsing << Gesture::AltU << Gesture::AltC << Outcome::Creating << ONLY_SECOND << QString();
-        QTest::newRow("Alt+У, then a click on create: creating, nothing deleted")
-            << Start::Browsing << Gesture::AltU << Gesture::ClickNew << Outcome::Creating << TWO << QString();
-        QTest::newRow("new record: Alt+С, then a click on cancel stores nothing")
-            << Start::Creating << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << TWO << u"Андреев"_s;
-        QTest::newRow("edit: Alt+С, then a click on cancel keeps the record")
-            << Start::Editing << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << TWO << u"Андреев"_s;
+        QTest::newRow("Alt+У, then a click on create: deleted, then creating")
+            << Start::Browsing << Gesture::AltU << Gesture::ClickNew << Outcome::Creating << ONLY_SECOND << QString();
+        QTest::newRow("new record: Alt+С, then a click on cancel: stored, the cancel finds no editor")
+            << Start::Creating << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing << with_new << u"Ведров"_s;
+        QTest::newRow("edit: Alt+С, then a click on cancel: stored, the cancel finds no editor")
+            << Start::Editing << Gesture::AltC << Gesture::ClickCancel << Outcome::Browsing
+            << QStringList{u"Ведров"_s, u"Борисов"_s} << u"Ведров"_s;
         QTest::newRow("new record: Alt+С, then a click on save stores it once")
             << Start::Creating << Gesture::AltC << Gesture::ClickSave << Outcome::Browsing << with_new << u"Ведров"_s;
         QTest::newRow("edit: Alt+С, then a click on save stores it once")
@@ -226,7 +235,7 @@ private slots:
             << QStringList{u"Ведров"_s, u"Борисов"_s} << u"Ведров"_s;
     }
 
-    void aSecondActionInsideTheClickDelayFindsOneConsistentState()
+    void aMnemonicAndAClickActInTheOrderGiven()
     {
         QFETCH(Start, start);
         QFETCH(Gesture, first);
@@ -274,6 +283,151 @@ private slots:
         QCOMPARE(desk.names(), rows + QStringList{u"Гусев"_s});
     }
 
+    // Keys as the window system delivers them, one right after the other,
+    // with no wait between: each acts when it goes down, on the state the
+    // one before it left. Starts with three records and the second one on the
+    // card; in the editor, the name field holds «Ведров».
+    void keysActInTheOrderPressed_data()
+    {
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("focus");
+
+        const QStringList three{u"Андреев"_s, u"Борисов"_s, u"Ведров"_s};
+        const QString list = u"listWidget_main"_s;
+        const QString name = u"lineEdit_name"_s;
+        QTest::newRow("new record: Alt+С, then Escape stores it")
+            << Start::Creating << QStringList{u"Alt+С"_s, u"Escape"_s} << three + QStringList{u"Ведров"_s}
+            << u"Ведров"_s << list;
+        QTest::newRow("edit: Alt+С, then Escape stores it")
+            << Start::Editing << QStringList{u"Alt+С"_s, u"Escape"_s}
+            << QStringList{u"Андреев"_s, u"Ведров"_s, u"Ведров"_s} << u"Ведров"_s << list;
+        QTest::newRow("Alt+У, then Up deletes the record shown and moves up from the next")
+            << Start::Browsing << QStringList{u"Alt+У"_s, u"Up"_s} << QStringList{u"Андреев"_s, u"Ведров"_s}
+            << u"Андреев"_s << list;
+        QTest::newRow("Alt+Р, then Down edits the record shown")
+            << Start::Browsing << QStringList{u"Alt+Р"_s, u"Down"_s} << three << u"editor: Борисов"_s << name;
+        QTest::newRow("Alt+С, then typing at once types into the name field")
+            << Start::Browsing << QStringList{u"Alt+С"_s, u"type: Гусев"_s} << three << u"editor: Гусев"_s << name;
+        QTest::newRow("Alt+Р, then typing at once replaces the name")
+            << Start::Browsing << QStringList{u"Alt+Р"_s, u"type: Гусев"_s} << three << u"editor: Гусев"_s << name;
+        QTest::newRow("two presses of Alt+У delete two records")
+            << Start::Browsing << QStringList{u"Alt+У"_s, u"Alt+У"_s} << QStringList{u"Андреев"_s} << u"Андреев"_s
+            << list;
+        QTest::newRow("new record: Alt+С twice stores it and opens the next one")
+            << Start::Creating << QStringList{u"Alt+С"_s, u"Alt+С"_s} << three + QStringList{u"Ведров"_s}
+            << u"editor: Не Указано"_s << name;
+        QTest::newRow("edit: Alt+С, then Alt+У stores it and deletes it")
+            << Start::Editing << QStringList{u"Alt+С"_s, u"Alt+У"_s} << QStringList{u"Андреев"_s, u"Ведров"_s}
+            << u"Ведров"_s << list;
+        QTest::newRow("Escape, then Alt+Р edits the record shown again")
+            << Start::Editing << QStringList{u"Escape"_s, u"Alt+Р"_s} << three << u"editor: Борисов"_s << name;
+    }
+
+    void keysActInTheOrderPressed()
+    {
+        QFETCH(Start, start);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, shown);
+        QFETCH(QString, focus);
+
+        Desk desk({u"Андреев"_s, u"Борисов"_s, u"Ведров"_s});
+        desk.list()->setCurrentRow(1);
+        if (start != Start::Browsing) {
+            desk.click(start == Start::Creating ? NEW_BUTTON : EDIT_BUTTON);
+            zarvin_test::retype(desk.name_field(), u"Ведров"_s);
+        }
+
+        for (const QString &key : keys) {
+            if (key.startsWith(u"type: "_s))
+                zarvin_test::type_text(&desk.window, key.mid(6));
+            else if (key == u"Escape"_s || key == u"Up"_s || key == u"Down"_s)
+                desk.press(plain_key(key == u"Escape"_s ? Qt::Key_Escape : key == u"Up"_s ? Qt::Key_Up : Qt::Key_Down));
+            else
+                desk.press(russian_alt(key.back()));
+        }
+        // What happened, happened while the keys went down.
+        QCOMPARE(desk.names(), rows);
+        QCOMPARE(desk.focus(), focus);
+        if (shown.startsWith(u"editor: "_s)) {
+            QCOMPARE(desk.info_page(), EDITOR_PAGE);
+            QCOMPARE(desk.name_field()->text(), shown.mid(8));
+        } else {
+            QCOMPARE(desk.info_page(), CARD_PAGE);
+            QCOMPARE(desk.card_name(), shown);
+        }
+        // Nothing is left to act later.
+        QVERIFY(desk.settled());
+        QTest::qWait(200);
+        QCOMPARE(desk.names(), rows);
+        desk.verify_consistent();
+    }
+
+    // However the list is clicked or keyed, the record on the card is the
+    // highlighted row, and edit and delete act on that one.
+    void theRecordShownIsAlwaysTheHighlightedRow_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("a click below the last row") << u"click below"_s;
+        QTest::newRow("a Ctrl+click on the current row") << u"ctrl+click"_s;
+        QTest::newRow("Ctrl+Space on the current row") << u"ctrl+space"_s;
+        QTest::newRow("Ctrl+A, select all") << u"ctrl+a"_s;
+    }
+
+    void theRecordShownIsAlwaysTheHighlightedRow()
+    {
+        QFETCH(QString, gesture);
+        Desk desk({u"Андреев"_s, u"Борисов"_s});
+        QListWidget *list = desk.list();
+        list->setCurrentRow(1);
+        list->setFocus();
+        QWidget *rows = list->viewport();
+        const QRect second = list->visualItemRect(list->item(1));
+        if (gesture == u"click below"_s)
+            QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, QPoint(second.center().x(), second.bottom() + 40));
+        else if (gesture == u"ctrl+click"_s)
+            QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, second.center());
+        else if (gesture == u"ctrl+space"_s)
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        else
+            QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(1)});
+        QCOMPARE(desk.card_name(), u"Борисов"_s);
+        desk.click(DELETE_BUTTON);
+        QCOMPARE(desk.names(), QStringList{u"Андреев"_s});
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(0)});
+    }
+
+    // The tool bar under the title holds nothing; dragged by its end, it
+    // must not tear off into an empty window that takes the keyboard.
+    void theEmptyToolBarCannotBeTornOff()
+    {
+        Desk desk({u"Андреев"_s});
+        auto *bar = child<QToolBar>(&desk.window, u"mainToolBar"_s);
+        const QPoint grip(bar->height() / 2, bar->height() / 2);
+        // Pressed there, then moved down and out of the window, step by step.
+        auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(bar, &event);
+        };
+        const QPoint away(0, desk.window.height() + 200);
+        send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        for (int step = 1; step <= 10; ++step)
+            send(QEvent::MouseMove, grip + away * step / 10, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, grip + away, Qt::NoButton);
+        QVERIFY(!bar->isFloating());
+        QCOMPARE(bar->window(), &desk.window);
+        QVERIFY(desk.window.isActiveWindow());
+        // The keys still reach the window.
+        desk.press(russian_alt(u'Р'));
+        QCOMPARE(desk.info_page(), EDITOR_PAGE);
+    }
+
     void aHeldMnemonicActsOnce_data()
     {
         QTest::addColumn<QChar>("letter");
@@ -315,19 +469,24 @@ private slots:
         QTest::addColumn<QString>("finished");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("hint");
+        const QString salary = u"Введите зарплату числом рублей, от 1000 до 100000."_s;
+        const QString experience = u"Введите стаж целым числом лет, от 0 до 36."_s;
+        const QString date = u"Введите дату рождения полностью: день, месяц и год, от 10.05.1964 до 10.05.2008."_s;
         for (const bool mnemonic : {false, true}) {
             const char *how = mnemonic ? "Alt+С" : "a click";
             QTest::addRow("salary «5» below its minimum, saved by %s", how)
                 << u"spinBox_salary"_s << u"5"_s << mnemonic << u"5000"_s << u"Андреев, Cлесарь, 20"_s
-                << u"5000 рублей"_s;
+                << u"5000 рублей"_s << salary;
             QTest::addRow("salary emptied, saved by %s", how)
                 << u"spinBox_salary"_s << QString() << mnemonic << u"12000"_s << u"Андреев, Cлесарь, 20"_s
-                << u"12000 рублей"_s;
+                << u"12000 рублей"_s << salary;
             QTest::addRow("experience emptied, saved by %s", how)
-                << u"spinBox_experience"_s << QString() << mnemonic << u"7"_s << u"Андреев, Cлесарь, 7"_s << u"7 лет"_s;
+                << u"spinBox_experience"_s << QString() << mnemonic << u"7"_s << u"Андреев, Cлесарь, 7"_s << u"7 лет"_s
+                << experience;
             QTest::addRow("birth date «29.02.197» half typed, saved by %s", how)
                 << u"dateEdit_birthday"_s << u"197"_s << mnemonic << u"1972"_s << u"Андреев, Cлесарь, 20"_s
-                << u"(29.02.1972)"_s;
+                << u"(29.02.1972)"_s << date;
         }
     }
 
@@ -339,6 +498,7 @@ private slots:
         QFETCH(QString, finished);
         QFETCH(QString, row);
         QFETCH(QString, card);
+        QFETCH(QString, hint);
 
         Desk desk({});
         desk.click(NEW_BUTTON);
@@ -368,9 +528,15 @@ private slots:
                 desk.click(SAVE_BUTTON);
             QVERIFY(desk.settled());
         };
+        QToolTip::hideText();
         save();
         QCOMPARE(desk.info_page(), EDITOR_PAGE);
         QCOMPARE(desk.focus(), field);
+        // Said at the field, as a refused key is.
+        QTRY_VERIFY(QToolTip::isVisible());
+        // In lines, each ended by a line feed after its last character.
+        QCOMPARE(QToolTip::text().remove(u'\n'), hint);
+        QToolTip::hideText();
         QCOMPARE(edited->text(), shows);
         QCOMPARE(desk.list()->item(0)->text(), u"Андреев, Cлесарь, 20"_s);
 
@@ -392,6 +558,8 @@ private slots:
     void theFocusIsWhereTheUserGoesOn()
     {
         Desk desk({});
+        // An empty table starts where one is created.
+        QCOMPARE(desk.focus(), NEW_BUTTON);
         desk.click(NEW_BUTTON);
         QCOMPARE(desk.focus(), u"lineEdit_name"_s);
         // The default name is selected, so typing replaces it.
@@ -433,7 +601,7 @@ private slots:
         QCOMPARE(desk.info_page(), START_PAGE);
     }
 
-    void savingTheHundredthRecordLeavesTheFocusOnTheList()
+    void atTheHundredthRecordTheFocusStaysOnTheListAndAltCSaysWhy()
     {
         Desk desk({});
         for (int i = 0; i < 100; ++i) {
@@ -443,6 +611,15 @@ private slots:
         QCOMPARE(desk.list()->count(), 100);
         QVERIFY(!desk.button(NEW_BUTTON)->isEnabled());
         QCOMPARE(desk.focus(), u"listWidget_main"_s);
+
+        // Alt+С says why nothing opens, where the mouse finds it said.
+        QToolTip::hideText();
+        desk.press(russian_alt(u'С'));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), u"Картотека вмещает не более 100 записей"_s);
+        QCOMPARE(desk.info_page(), CARD_PAGE);
+        QCOMPARE(desk.list()->count(), 100);
+        QToolTip::hideText();
     }
 
     void escapeInTheEditorCancels_data()

@@ -5,6 +5,7 @@
 // what the window shows. Runs on a fixed day, so that the new-record default
 // birth date and the age on the card are known.
 
+#include "formnames.h"
 #include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
@@ -61,11 +62,17 @@ Q_DECLARE_METATYPE(Action)
 
 namespace {
 
-const QString NEW_BUTTON = u"pushButton_new_record"_s;
-const QString EDIT_BUTTON = u"pushButton_edit_record"_s;
-const QString DELETE_BUTTON = u"pushButton_delete_record"_s;
-const QString SAVE_BUTTON = u"pushButton_save_record"_s;
-const QString CANCEL_BUTTON = u"pushButton_cancel_record"_s;
+using zarvin_test::BUTTONS_PAGE;
+using zarvin_test::CANCEL_BUTTON;
+using zarvin_test::CARD_PAGE;
+using zarvin_test::CREATING_CAPTION_PAGE;
+using zarvin_test::DELETE_BUTTON;
+using zarvin_test::EDIT_BUTTON;
+using zarvin_test::EDITING_CAPTION_PAGE;
+using zarvin_test::EDITOR_PAGE;
+using zarvin_test::NEW_BUTTON;
+using zarvin_test::SAVE_BUTTON;
+using zarvin_test::START_PAGE;
 const QStringList ALL_BUTTONS{NEW_BUTTON, EDIT_BUTTON, DELETE_BUTTON, SAVE_BUTTON, CANCEL_BUTTON};
 
 const QString FULL_TOOLTIP = u"Картотека вмещает не более 100 записей"_s;
@@ -73,9 +80,6 @@ const QString FULL_TOOLTIP = u"Картотека вмещает не более
 const QString MECHANIC = u"Cлесарь"_s;
 const Person NEW_RECORD_DEFAULTS{u"Не Указано"_s, 0};
 constexpr int CAPACITY = 100;
-
-enum BrowserPage { BUTTONS_PAGE = 0, CREATING_CAPTION_PAGE = 1, EDITING_CAPTION_PAGE = 2 };
-enum InfoPage { EDITOR_PAGE = 0, START_PAGE = 1, CARD_PAGE = 2 };
 
 // Years of work the tests type, with the card's text for each.
 const QList<std::pair<int, QString>> EXPERIENCE_TEXTS{

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
 #include "editorinput.h"
+#include "formnames.h"
 #include "qtcompat.h"
 #include "samplerecord.h"
 #include "testsupport.h"
@@ -11,12 +12,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -28,6 +31,9 @@ namespace sample_record = zarvin_test::sample_record;
 // scripts/with-xvfb starts), driven by xdotool: every key and click goes
 // through the server, its keyboard map and the toolkit's X input handling,
 // as an operator's would.
+//
+// Every wait follows what the program shows; its time limit is only a safety
+// net, a minute long, so that a slow or busy machine never fails a test.
 class XSessionTest : public QObject
 {
     Q_OBJECT
@@ -49,7 +55,8 @@ private:
         return xdotool(QStringList{u"key"_s, u"--delay"_s, u"15"_s} + names);
     }
 
-    // The key code of the last key press that the application saw.
+    // The key code of the last key press that the application saw, how
+    // many repeats of held keys and how many last releases arrived.
     class KeyCodeRecorder : public QObject
     {
     public:
@@ -59,6 +66,9 @@ private:
         }
         int last_key = 0;
         int repeats = 0;
+        int releases = 0;
+        // Presses of Shift: see KeyPressCounter.
+        int markers = 0;
 
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
@@ -66,12 +76,21 @@ private:
             if (event->type() == QEvent::ShortcutOverride) {
                 last_key = static_cast<QKeyEvent *>(event)->key();
                 repeats += static_cast<QKeyEvent *>(event)->isAutoRepeat() ? 1 : 0;
+                markers += last_key == Qt::Key_Shift ? 1 : 0;
             }
+            // Every widget the event passes on its way up is told too; the
+            // window itself only once.
+            if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
+                static_cast<QWidget *>(watched)->isWindow() && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+                ++releases;
             return QObject::eventFilter(watched, event);
         }
     };
 
-    // Counts the key presses that reach a widget carrying one text.
+    // Counts the key presses that reach a widget carrying one text, and the
+    // presses of Shift, which the tests send after other keys as a marker:
+    // the X server delivers events in order, so once the marker is in, so is
+    // everything sent before it.
     class KeyPressCounter : public QObject
     {
     public:
@@ -80,12 +99,16 @@ private:
             widget->installEventFilter(this);
         }
         int presses = 0;
+        int markers = 0;
 
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == text)
-                ++presses;
+            if (event->type() == QEvent::KeyPress) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                presses += key->text() == text ? 1 : 0;
+                markers += key->key() == Qt::Key_Shift ? 1 : 0;
+            }
             return QObject::eventFilter(watched, event);
         }
 
@@ -98,18 +121,22 @@ private:
     // for each press and then takes the key back, and the toolkit can read a
     // press before it has seen the map change: the press then carries no
     // text. Seen here: the first such press of each xdotool run arrives
-    // without it, so each attempt types the character twice.
+    // without it, so each attempt types the character twice, and looks once
+    // everything it typed has arrived.
     static bool type_until_pressed(const QString &character, KeyPressCounter &counter)
     {
         for (int attempt = 0; attempt < 10; ++attempt) {
             const int before = counter.presses;
-            if (!type(character + character))
+            const int markers = counter.markers;
+            if (!type(character + character) || !keys({u"shift"_s}))
                 return false;
-            if (QTest::qWaitFor(
+            if (!QTest::qWaitFor(
                     [&] {
-                        return counter.presses > before;
+                        return counter.markers > markers;
                     },
-                    1000))
+                    60000))
+                return false;
+            if (counter.presses > before)
                 return true;
         }
         return false;
@@ -152,16 +179,16 @@ private slots:
         QCOMPARE(QString::fromUtf8(title).trimmed(), u"База данных Zarvin"_s);
 
         QVERIFY(click(child<QPushButton>(&window, u"pushButton_new_record"_s)));
-        QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0, 60000);
 
         // Thirty years old on the first of January: whatever today is.
         const int birth_year = QDate::currentDate().year() - 30;
         auto *name = child<QLineEdit>(&window, u"lineEdit_name"_s);
         QVERIFY(click(name));
-        QTRY_VERIFY(name->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(name->hasFocus(), 60000);
         QVERIFY(keys({u"End"_s, u"shift+Home"_s}));
         QVERIFY(type(sample_record::FIO));
-        QTRY_COMPARE(name->text(), sample_record::FIO);
+        QTRY_COMPARE_WITH_TIMEOUT(name->text(), sample_record::FIO, 60000);
         QVERIFY(keys({u"Tab"_s}));
         QVERIFY(type(u"0101"_s + QString::number(birth_year)));
         QVERIFY(keys({u"Tab"_s, u"Down"_s,                       // sex: female
@@ -174,10 +201,11 @@ private slots:
         QVERIFY(type(sample_record::SALARY));
         QVERIFY(keys({u"Tab"_s}));
         QVERIFY(type(sample_record::CONTACTS));
-        QTRY_COMPARE(child<QLineEdit>(&window, u"lineEdit_contacts"_s)->text(), sample_record::CONTACTS);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(&window, u"lineEdit_contacts"_s)->text(), sample_record::CONTACTS,
+                                  60000);
         // Alt and the Cyrillic letter of "&Сохранить", as a Russian keyboard sends them.
         QVERIFY(keys({u"alt+Cyrillic_es"_s}));
-        QTRY_COMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 2, 60000);
 
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
         QCOMPARE(list->count(), 1);
@@ -203,22 +231,22 @@ private slots:
         QVERIFY(click(child<QPushButton>(&window, u"pushButton_new_record"_s)));
         auto *contacts = child<QLineEdit>(&window, u"lineEdit_contacts"_s);
         QVERIFY(click(contacts));
-        QTRY_VERIFY(contacts->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(contacts->hasFocus(), 60000);
         QVERIFY(keys({u"End"_s, u"shift+Home"_s, u"BackSpace"_s}));
-        QTRY_VERIFY(contacts->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(contacts->text().isEmpty(), 60000);
 
         const QString letters(99, u'ж');
         QVERIFY(type(letters));
-        QTRY_COMPARE(contacts->text(), letters);
+        QTRY_COMPARE_WITH_TIMEOUT(contacts->text(), letters, 60000);
         const QString emoji = u"\U0001F600"_s;
         KeyPressCounter emoji_presses(contacts, emoji);
         QVERIFY(type_until_pressed(emoji, emoji_presses));
         QCOMPARE(contacts->text(), letters);
 
         QVERIFY(keys({u"BackSpace"_s}));
-        QTRY_COMPARE(contacts->text(), letters.left(98));
+        QTRY_COMPARE_WITH_TIMEOUT(contacts->text(), letters.left(98), 60000);
         QVERIFY(type_until_pressed(emoji, emoji_presses));
-        QTRY_COMPARE(contacts->text(), letters.left(98) + emoji);
+        QTRY_COMPARE_WITH_TIMEOUT(contacts->text(), letters.left(98) + emoji, 60000);
     }
 
     // With a Latin and a Russian layout in the keyboard map, Alt and the key
@@ -242,7 +270,7 @@ private slots:
         for (const auto &[layout, key_code] : layouts) {
             QVERIFY(run_program(u"setxkbmap"_s, {u"-layout"_s, layout}));
             QVERIFY(keys({u"alt+c"_s}));
-            QTRY_VERIFY_WITH_TIMEOUT(recorder.last_key != 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(recorder.last_key != 0, 60000);
             if (recorder.last_key != key_code) {
                 QVERIFY(run_program(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
                 QSKIP(qPrintable(u"the X server did not switch to the keyboard map \"%1\" (seen with Debian 12's "
@@ -250,29 +278,102 @@ private slots:
                                  u"layouts are tested in test_keyboard"_s.arg(layout)));
             }
             recorder.last_key = 0;
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 60000);
             QVERIFY(keys({u"alt+c"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 60000);
             QCOMPARE(list->count(), 1);
             QVERIFY(keys({u"alt+h"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 60000);
             QVERIFY(keys({u"Escape"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 60000);
             QVERIFY(keys({u"alt+e"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 1, 60000);
             QCOMPARE(list->count(), 0);
         }
         QVERIFY(run_program(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
     }
 
+    // The empty tool bar under the title, dragged by its end with the mouse
+    // through the X server, stays in the window, which keeps the keyboard.
+    void theEmptyToolBarStaysInTheWindowWhenDragged()
+    {
+        zarvinMainWindow window;
+        QVERIFY(show_with_focus(&window));
+        auto *bar = child<QToolBar>(&window, u"mainToolBar"_s);
+        const QPoint grip = bar->mapToGlobal(QPoint(bar->height() / 2, bar->height() / 2));
+        const QPoint away = grip + QPoint(150, window.height() + 100);
+        QVERIFY(xdotool({u"mousemove"_s, u"--sync"_s, QString::number(grip.x()), QString::number(grip.y()),
+                         u"mousedown"_s, u"1"_s}));
+        for (int step = 1; step <= 10; ++step) {
+            const QPoint at = grip + (away - grip) * step / 10;
+            QVERIFY(xdotool({u"mousemove"_s, u"--sync"_s, QString::number(at.x()), QString::number(at.y())}));
+        }
+        QVERIFY(xdotool({u"mouseup"_s, u"1"_s}));
+        // The button's release has arrived when a click elsewhere has.
+        auto *create = child<QPushButton>(&window, u"pushButton_new_record"_s);
+        QVERIFY(click(create));
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0, 60000);
+        QVERIFY(!bar->isFloating());
+        QCOMPARE(bar->window(), &window);
+        QVERIFY(keys({u"Escape"_s}));
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 1, 60000);
+    }
+
+    // Two keys sent by the X server with no pause between: each acts as it
+    // goes down, on what the one before it left.
+    void twoKeysAtOnceActInTheOrderPressed_data()
+    {
+        QTest::addColumn<bool>("inEditor");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Alt+С, then Escape: the new record is stored")
+            << true << QStringList{u"alt+Cyrillic_es"_s, u"Escape"_s} << 4 << u"Ведров"_s;
+        QTest::newRow("Alt+У, then Up: the record shown is deleted")
+            << false << QStringList{u"alt+Cyrillic_u"_s, u"Up"_s} << 2 << u"Андреев"_s;
+        QTest::newRow("Alt+Р, then Down: the record shown is edited")
+            << false << QStringList{u"alt+Cyrillic_er"_s, u"Down"_s} << 3 << u"Борисов"_s;
+    }
+
+    void twoKeysAtOnceActInTheOrderPressed()
+    {
+        QFETCH(bool, inEditor);
+        QFETCH(QStringList, keys);
+        QFETCH(int, rows);
+        QFETCH(QString, shown);
+        zarvinMainWindow window;
+        QVERIFY(show_with_focus(&window));
+        for (const QString &name : {u"Андреев"_s, u"Борисов"_s, u"Ведров"_s}) {
+            zarvin_test::click(&window, zarvin_test::NEW_BUTTON);
+            zarvin_test::retype(child<QLineEdit>(&window, u"lineEdit_name"_s), name);
+            zarvin_test::click(&window, zarvin_test::SAVE_BUTTON);
+        }
+        auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
+        list->setCurrentRow(1);
+        if (inEditor) {
+            zarvin_test::click(&window, zarvin_test::NEW_BUTTON);
+            zarvin_test::retype(child<QLineEdit>(&window, u"lineEdit_name"_s), u"Ведров"_s);
+        }
+
+        KeyCodeRecorder recorder;
+        QVERIFY(xdotool(QStringList{u"key"_s, u"--delay"_s, u"0"_s} + keys + QStringList{u"shift"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.markers > 0, 60000);
+        QCOMPARE(list->count(), rows);
+        auto *info = child<QStackedWidget>(&window, u"stackedWidget_info"_s);
+        if (info->currentIndex() == zarvin_test::EDITOR_PAGE)
+            QCOMPARE(child<QLineEdit>(&window, u"lineEdit_name"_s)->text(), shown);
+        else
+            QCOMPARE(child<QLabel>(&window, u"info_label_fio"_s)->text(), shown);
+    }
+
     // A mnemonic held down, with the X server repeating the key, acts once.
+    // The key is named by its Russian letter, which the Russian keyboard map
+    // has: a Latin letter would make xdotool map it to a spare key first (see
+    // type_until_pressed), and the toolkit could read that press as no key.
     void aHeldMnemonicDeletesOneRecord()
     {
         zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window.winId())}));
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(show_with_focus(&window));
         for (int i = 0; i < 3; ++i) {
             QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
@@ -282,10 +383,12 @@ private slots:
         list->setFocus();
 
         KeyCodeRecorder recorder;
-        QVERIFY(xdotool({u"keydown"_s, u"alt+e"_s}));
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.repeats >= 10, 10000);
-        QVERIFY(xdotool({u"keyup"_s, u"alt+e"_s}));
-        QTest::qWait(300);
+        QVERIFY(xdotool({u"keydown"_s, u"alt+Cyrillic_u"_s}));
+        // The first press acted as it went down, before any repeat.
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.repeats >= 10, 60000);
+        QCOMPARE(list->count(), 2);
+        QVERIFY(xdotool({u"keyup"_s, u"alt+Cyrillic_u"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.releases > 0, 60000);
         QCOMPARE(list->count(), 2);
     }
 };

@@ -4,8 +4,9 @@
  * A module for Debian's weston 10 (weston --modules=PATH): on SIGUSR2 the
  * compositor asks every application window to close (xdg_toplevel.close),
  * as a user's click on a server-drawn close button or a shell's "close"
- * would. scripts/wayland-session uses it to check that the program ends
- * cleanly when its compositor closes it. Built by that script with the C
+ * would, and logs each window's app_id. scripts/wayland-session uses it to
+ * check that the program ends cleanly when its compositor closes it, and
+ * that its window carries the application id. Built by that script with the C
  * compiler and libweston-10-dev.
  */
 #include <libweston-desktop/libweston-desktop.h>
@@ -22,8 +23,13 @@ static int close_windows(int signal_number, void *data)
     (void)signal_number;
     wl_list_for_each(view, &compositor->view_list, link)
     {
-        if (weston_surface_is_desktop_surface(view->surface))
-            weston_desktop_surface_close(weston_surface_get_desktop_surface(view->surface));
+        if (weston_surface_is_desktop_surface(view->surface)) {
+            struct weston_desktop_surface *window = weston_surface_get_desktop_surface(view->surface);
+            const char *app_id = weston_desktop_surface_get_app_id(window);
+
+            weston_log("weston_close_windows: closing a window of app_id %s\n", app_id ? app_id : "(none)");
+            weston_desktop_surface_close(window);
+        }
     }
     weston_log("weston_close_windows: asked the windows to close\n");
     return 0;

@@ -36,6 +36,11 @@ void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, point);
 }
 
+void click(QWidget *window, const QString &button_name)
+{
+    click(child<QAbstractButton>(window, button_name));
+}
+
 void retype(QWidget *line_edit, const QString &text)
 {
     QTest::mouseClick(line_edit, Qt::LeftButton);

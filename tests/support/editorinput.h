@@ -28,11 +28,71 @@ struct EditorEntry
     int experience = 0;
     int salary = 10000;
     QString contacts = QStringLiteral("Не указано");
+
+    // The same entry with one field changed, so that an entry is written as
+    // one expression: EditorEntry().with_fio(...).with_salary(...).
+    [[nodiscard]] EditorEntry with_fio(const QString &value) const
+    {
+        EditorEntry entry = *this;
+        entry.fio = value;
+        return entry;
+    }
+    [[nodiscard]] EditorEntry with_birthday(const QDate &value) const
+    {
+        EditorEntry entry = *this;
+        entry.birthday = value;
+        return entry;
+    }
+    [[nodiscard]] EditorEntry with_sex(const QString &value) const
+    {
+        EditorEntry entry = *this;
+        entry.sex = value;
+        return entry;
+    }
+    [[nodiscard]] EditorEntry with_profession(const QString &value) const
+    {
+        EditorEntry entry = *this;
+        entry.profession = value;
+        return entry;
+    }
+    [[nodiscard]] EditorEntry with_education(const QString &value) const
+    {
+        EditorEntry entry = *this;
+        entry.education = value;
+        return entry;
+    }
+    [[nodiscard]] EditorEntry with_disablement(int value) const
+    {
+        EditorEntry entry = *this;
+        entry.disablement = value;
+        return entry;
+    }
+    [[nodiscard]] EditorEntry with_experience(int value) const
+    {
+        EditorEntry entry = *this;
+        entry.experience = value;
+        return entry;
+    }
+    [[nodiscard]] EditorEntry with_salary(int value) const
+    {
+        EditorEntry entry = *this;
+        entry.salary = value;
+        return entry;
+    }
+    [[nodiscard]] EditorEntry with_contacts(const QString &value) const
+    {
+        EditorEntry entry = *this;
+        entry.contacts = value;
+        return entry;
+    }
 };
 
 // Clicks a button with the mouse where a person would: a check box or radio
 // button on its indicator, any other button in its middle.
 void click(QAbstractButton *button);
+
+// The same for the button of `window` with this object name.
+void click(QWidget *window, const QString &button_name);
 
 // Replaces the whole text of a line edit by typing: click, select all,
 // delete, type.

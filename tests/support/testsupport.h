@@ -9,6 +9,14 @@
 #include <QTest>
 #include <QWidget>
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QMargins>
+#include <QMetaType>
+// Qt 6 knows QMargins as a value type of its own; Qt 5 must be told, for the
+// tests' data tables.
+Q_DECLARE_METATYPE(QMargins)
+#endif
+
 namespace zarvin_test {
 
 // Makes every Qt warning or critical message fail the running test, and one

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
-#include "mnemonickeys.h"
+#include "buttonkeys.h"
+
+#include "editorhints.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,7 +78,7 @@ bool is_mnemonic_key(const QKeyEvent &event, QChar letter)
            scan_codes_are_x_key_codes();
 }
 
-MnemonicKeys::MnemonicKeys(QWidget *window, const QList<QAbstractButton *> &buttons)
+ButtonKeys::ButtonKeys(QWidget *window, const QList<QAbstractButton *> &buttons)
     : QObject(window), window(window), buttons(buttons)
 {
     // Key events go to the focus widget first, so the whole application's
@@ -84,21 +86,35 @@ MnemonicKeys::MnemonicKeys(QWidget *window, const QList<QAbstractButton *> &butt
     qApp->installEventFilter(this);
 }
 
-MnemonicKeys::~MnemonicKeys()
+ButtonKeys::~ButtonKeys()
 {
     qApp->removeEventFilter(this);
 }
 
-QAbstractButton *MnemonicKeys::button_for(const QKeyEvent &event) const
+QAbstractButton *ButtonKeys::button_for(const QKeyEvent &event) const
 {
     for (QAbstractButton *button : buttons) {
-        if (button->isVisible() && button->isEnabled() && is_mnemonic_key(event, mnemonic_letter(button)))
+        if (button->isVisible() && is_mnemonic_key(event, mnemonic_letter(button)))
             return button;
     }
     return nullptr;
 }
 
-bool MnemonicKeys::eventFilter(QObject *watched, QEvent *event)
+// The button that Return or Enter in `event` presses: the one of the
+// window's buttons that has the focus.
+QAbstractButton *ButtonKeys::focused_button(const QObject *watched, const QKeyEvent &event) const
+{
+    if ((event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) ||
+        (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return nullptr;
+    for (QAbstractButton *button : buttons) {
+        if (button == watched && button->hasFocus() && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
@@ -107,6 +123,8 @@ bool MnemonicKeys::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     QAbstractButton *button = button_for(*key);
     if (!button)
+        button = focused_button(watched, *key);
+    if (!button)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         // Claimed as an ordinary key press, so that no shortcut acts on it;
@@ -114,7 +132,11 @@ bool MnemonicKeys::eventFilter(QObject *watched, QEvent *event)
         key->accept();
         return true;
     }
-    if (!key->isAutoRepeat())
-        button->animateClick();
+    if (key->isAutoRepeat())
+        return true;
+    if (button->isEnabled())
+        button->click();
+    else if (!button->toolTip().isEmpty())
+        explain_at(button, button->toolTip());
     return true;
 }

@@ -10,11 +10,14 @@
 // toolkit it has.
 
 #include <QLibraryInfo>
-#include <QMargins>
-#include <QMetaType>
+#include <QPointF>
 #include <QRegularExpressionMatch>
 #include <QString>
 #include <QtGlobal>
+
+#include <type_traits>
+
+class QMouseEvent;
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 4, 0)
 // Qt 6.4's u"..."_s literal, in the namespace where Qt 6.4 declares it. The
@@ -31,11 +34,6 @@ inline namespace StringLiterals {
 } // namespace StringLiterals
 } // namespace Literals
 } // namespace Qt
-#endif
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-// Qt 6 knows QMargins as a value type of its own; Qt 5 must be told.
-Q_DECLARE_METATYPE(QMargins)
 #endif
 
 namespace qtcompat {
@@ -62,6 +60,20 @@ namespace qtcompat {
     return match.hasCaptured(group);
 #else
     return match.capturedStart(group) != -1;
+#endif
+}
+
+// Where a drop or mouse event happened, in the receiver's coordinates:
+// position() in Qt 6; in Qt 5, localPos() of a mouse event, posF() of a drop.
+template<typename Event> [[nodiscard]] QPointF event_position(const Event &event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event.position();
+#else
+    if constexpr (std::is_same_v<Event, QMouseEvent>)
+        return event.localPos();
+    else
+        return event.posF();
 #endif
 }
 

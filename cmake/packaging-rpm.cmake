@@ -1,0 +1,50 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 zarvin developers
+#
+# The RPM package: `cpack -G RPM` in the build folder, after building
+# (rpmbuild: Debian package rpm). The same files as the Debian package, with
+# the descriptions RPM asks for; its dependencies are read off the program's
+# libraries by rpmbuild. scripts/package-smoke checks it with rpmlint.
+# Included by packaging.cmake before CPack.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_SUMMARY "Card index of job seekers")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
+set(CPACK_RPM_PACKAGE_URL https://zarvin.example.org/)
+set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
+# Dated like the Debian package: the build time and the files' times are
+# SOURCE_DATE_EPOCH (packaging.cmake sets it for cpack).
+string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
+       "%define packager ${CPACK_PACKAGE_CONTACT}"
+       "%define use_source_date_epoch_as_buildtime 1"
+       "%define clamp_mtime_to_source_date_epoch 1"
+       "%define _buildhost zarvin.example.org")
+# The folders that other packages own (the file system's, the icon theme's,
+# the manual's): the package owns only those below them that are its own.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/metainfo /usr/share/doc
+    /usr/share/icons /usr/share/icons/hicolor /usr/share/icons/hicolor/scalable
+    /usr/share/icons/hicolor/scalable/apps
+    /usr/share/man /usr/share/man/man1 /usr/share/man/ru /usr/share/man/ru/man1)
+# The icons' sizes are the folders of data/icons: 16x16 and so on.
+file(GLOB icon_sizes RELATIVE ${PROJECT_SOURCE_DIR}/data/icons ${PROJECT_SOURCE_DIR}/data/icons/*x*)
+foreach(size IN LISTS icon_sizes)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/icons/hicolor/${size}
+         /usr/share/icons/hicolor/${size}/apps)
+endforeach()
+# rpmbuild only moves times later than SOURCE_DATE_EPOCH back to it; the
+# files that install copies keep their checkout's times, which differ from
+# one checkout to the next. So the packaged files are dated at
+# SOURCE_DATE_EPOCH as the last step of an install that has it set (cpack's),
+# by GNU touch.
+if(CMAKE_HOST_UNIX)
+    install(CODE [[
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+        execute_process(COMMAND touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} "$ENV{DESTDIR}${installed}"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()
+]])
+endif()

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+#pragma once
+
+class QLineEdit;
+
+enum class TextEnds { AsTheyAre, Trimmed };
+
+// Text that reaches `field` whole, dropped or pasted, as a desktop user
+// expects it. A drop the field refuses is reported to where it came from as
+// refused, so that the source keeps its text (the toolkit reports every
+// drop of text as taken, even one that its rule turned away). With
+// TextEnds::Trimmed, the spaces and line breaks around a dropped or pasted
+// text are left out, as the line they were copied from often ends in one.
+void take_text_whole(QLineEdit *field, TextEnds ends);
