@@ -4,7 +4,6 @@
 
 #include "qtcompat.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
@@ -142,7 +141,7 @@ private:
     // window's focus chain, but takes the keyboard focus away from it.
     void put_into_scroll_area()
     {
-        QPointer<QWidget> focus = QApplication::focusWidget();
+        QPointer<QWidget> focus = window->focusWidget();
         area = new QScrollArea(window);
         area->setObjectName(u"scrollArea_central"_s);
         area->setFrameShape(QFrame::NoFrame);
@@ -153,12 +152,14 @@ private:
         // Into the scroll area, which the window's layout then lets go of.
         area->setWidget(content);
         window->setCentralWidget(area);
+        // At once, not when the window's layout would show it.
+        area->show();
         give_back(focus);
     }
 
     void take_out_of_scroll_area()
     {
-        QPointer<QWidget> focus = QApplication::focusWidget();
+        QPointer<QWidget> focus = window->focusWidget();
         content->setParent(window);
         // The scroll area, empty now.
         delete window->takeCentralWidget();
@@ -169,6 +170,7 @@ private:
         give_back(focus);
     }
 
+    // The window's focus widget, whether or not the window is active yet.
     void give_back(const QPointer<QWidget> &focus)
     {
         if (focus && content->isAncestorOf(focus) && focus->isVisible())

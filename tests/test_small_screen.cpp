@@ -288,9 +288,11 @@ private slots:
         QTRY_VERIFY2(
             free.contains(window->frameGeometry()),
             qPrintable(u"%1 x %2"_s.arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
-        // The window can be made no larger than the screen needs, and as
-        // small as it is.
+        // The window can be made as small as the screen.
         QVERIFY(window->minimumSize().width() <= free.width() && window->minimumSize().height() <= free.height());
+        // The keyboard starts where it does on a larger screen.
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"pushButton_new_record"_s);
     }
 
     void everyButtonAndFieldCanBeScrolledToAndClicked_data()
