@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
+#include "commandline.h"
+#include "graphicalsession.h"
 #include "logging.h"
 #include "programicon.h"
 #include "qtcompat.h"
@@ -20,7 +22,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(program_id());
     QApplication::setApplicationVersion(QStringLiteral(ZARVIN_VERSION));
     QApplication::setDesktopFileName(program_id());
+    if (const std::optional<int> answered = answer_command_line(argc, argv))
+        return *answered;
+    expect_graphical_session();
     QApplication application(argc, argv);
+    graphical_session_opened();
 #ifndef Q_OS_WIN
     // On Windows the windows take the executable's own icon.
     QApplication::setWindowIcon(program_icon());

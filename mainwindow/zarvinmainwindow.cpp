@@ -11,9 +11,11 @@
 #include "editorhints.h"
 #include "fittocontent.h"
 #include "groupboxpictures.h"
+#include "linkopening.h"
 #include "listselection.h"
 #include "logo.h"
 #include "recordcard.h"
+#include "screenfit.h"
 #include "textdrops.h"
 
 #include <QDate>
@@ -34,7 +36,10 @@ const QString DEFAULT_CONTACTS = u"Не указано"_s;
 const QString NO_DISABLEMENT = u"Нет"_s;
 const QString NO_EXPERIENCE = u"Отсутствует"_s;
 const QString CAPACITY_TOOLTIP = u"Картотека вмещает не более %1 записей"_s;
-const QString CONTACTS_LIMIT_TOOLTIP = u"Поле вмещает не более %1 знаков"_s;
+// The field counts a character outside the Basic Multilingual Plane, as most
+// emoji are, twice, and a composed one by its parts.
+const QString CONTACTS_LIMIT_TOOLTIP =
+    u"Поле вмещает не более %1 знаков; эмодзи и некоторые редкие знаки считаются за два и больше"_s;
 const QString BIRTHDAY_PATTERN = u"(dd.MM.yyyy)"_s;
 const QString UNFINISHED_DATE_HINT = u"Введите дату рождения полностью: день, месяц и год, от %1 до %2."_s;
 const QString UNFINISHED_EXPERIENCE_HINT = u"Введите стаж целым числом лет, от %1 до %2."_s;
@@ -90,11 +95,13 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     //   inputRejected of lineEdit_name, lineEdit_contacts -> a hint   setup_input
     //   valueChanged of spinBox_experience -> its suffix              setup_input
     //   selectionChanged of the list -> the current row selected      setup_input
+    //   anchorClicked of info_label_contacts -> opened, or a hint      setup_input
     //   currentChanged of stackedWidget_info -> its accessible name   setup_screen_reader
     //   the birth date's part and focus -> its description, a notice  setup_screen_reader
-    // and it watches events in three places: ButtonKeys (the key presses for
-    // this window), take_text_whole (drops and pastes into the fields) and
-    // setup_screen_reader (the window becoming active).
+    // and it watches events in four places: ButtonKeys (the key presses for
+    // this window), take_text_whole (drops and pastes into the fields),
+    // setup_screen_reader (the window becoming active) and keep_on_screen
+    // (the window's moves, its screen and what it needs).
     setup_painting();
     setup_keys();
     setup_input();
@@ -104,6 +111,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // While all three record buttons are still shown, so that there is room
     // for them when they are.
     fit_tree_to_content(this);
+    keep_on_screen(this);
 
     enter_state(State::Empty);
 }
@@ -155,6 +163,7 @@ void zarvinMainWindow::setup_input()
     explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
     follow_years_word(ui.spinBox_experience);
     keep_current_row_selected(ui.listWidget_main);
+    open_links_outside(ui.info_label_contacts);
 }
 
 zarvinMainWindow::~zarvinMainWindow() = default;

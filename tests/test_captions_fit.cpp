@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QFont>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -199,27 +198,11 @@ private slots:
         }
 
         int checked = 0;
-        const QList<QWidget *> widgets = window.findChildren<QWidget *>();
-        for (const QWidget *widget : widgets) {
-            const bool caption =
-                qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget) ||
-                qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QGroupBox *>(widget);
-            if (!caption || !widget->isVisible())
-                continue;
-            const auto fits = [widget] {
-                const QSize needed = widget->minimumSizeHint();
-                return widget->width() >= needed.width() && widget->height() >= needed.height();
-            };
-            // A page's widgets may take in their final hints only once the
-            // page shows; the layouts above them take that in one turn of the
-            // event loop after another, up to the window.
-            QTRY_VERIFY2(fits(), qPrintable(u"%1 is %2 x %3 but needs %4 x %5"_s.arg(widget->objectName())
-                                                .arg(widget->width())
-                                                .arg(widget->height())
-                                                .arg(widget->minimumSizeHint().width())
-                                                .arg(widget->minimumSizeHint().height())));
-            ++checked;
-        }
+        QStringList cut;
+        // A page's widgets may take in their final hints only once the page
+        // shows; the layouts above them take that in one turn of the event
+        // loop after another, up to the window.
+        QTRY_VERIFY2((cut = zarvin_test::cut_captions(&window, &checked)).isEmpty(), qPrintable(cut.join(u"; "_s)));
         QVERIFY(checked > 0);
     }
 

@@ -89,18 +89,6 @@ bool holds_image(const QTextDocument *document)
     return false;
 }
 
-// The middle of the character at `position` of the browser's text, in the
-// coordinates of its viewport.
-QPoint character_middle(QTextBrowser *browser, int position)
-{
-    QTextCursor cursor(browser->document());
-    cursor.setPosition(position);
-    const QRect before = browser->cursorRect(cursor);
-    cursor.setPosition(position + 1);
-    const QRect after = browser->cursorRect(cursor);
-    return QPoint((before.center().x() + after.center().x()) / 2, before.center().y());
-}
-
 } // namespace
 
 class CardTest : public QObject
@@ -323,7 +311,8 @@ private slots:
         const auto window = window_with_card(EditorEntry().with_contacts(contacts));
         QVERIFY(window);
         auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
-        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, character_middle(browser, clicked_at));
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          zarvin_test::character_middle(browser, clicked_at));
 
         QCOMPARE(catcher.opened, opened);
         // Nothing is loaded into the card.

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -671,6 +672,12 @@ private slots:
         QCOMPARE(form.window->size(), QSize(872, 705));
 
         zarvinMainWindow window;
+        // A smaller screen makes the window fit itself to it: test_small_screen
+        // checks that.
+        const QSize free = window.screen()->availableGeometry().size();
+        const QSize needed = window.minimumSizeHint();
+        if (needed.width() > free.width() || needed.height() > free.height())
+            QSKIP("The screen is smaller than the window; Qt 5's offscreen platform has only a small one");
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), QSize(872, 705).expandedTo(window.minimumSizeHint()));

@@ -10,6 +10,7 @@
 #include "zarvinmainwindow.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -257,7 +258,8 @@ private slots:
         QTest::addColumn<QString>("explanation");
         const QString rule = u"До трёх слов через пробел, каждое с заглавной буквы и дальше только строчными, "
                              u"латиницей или кириллицей без «ё», всего не более 45 знаков."_s;
-        const QString limit = u"Поле вмещает не более 100 знаков"_s;
+        const QString limit =
+            u"Поле вмещает не более 100 знаков; эмодзи и некоторые редкие знаки считаются за два и больше"_s;
         QTest::newRow("name: a small letter first") << u"lineEdit_name"_s << QString() << u"и"_s << rule;
         QTest::newRow("name: ё") << u"lineEdit_name"_s << u"Сем"_s << u"ё"_s << rule;
         QTest::newRow("name: a hyphen") << u"lineEdit_name"_s << u"Римский"_s << u"-"_s << rule;
@@ -268,6 +270,9 @@ private slots:
             << u"lineEdit_contacts"_s << QString(100, u'x') << u"y"_s << limit;
         QTest::newRow("contacts: the 100th character accepted")
             << u"lineEdit_contacts"_s << QString(99, u'x') << u"y"_s << QString();
+        // Fifty emoji fill the field, as its explanation says.
+        QTest::newRow("contacts: a character after 50 emoji")
+            << u"lineEdit_contacts"_s << u"\U0001F600"_s.repeated(50) << u"y"_s << limit;
     }
 
     void aRefusedKeyExplainsItselfAtTheField()
@@ -296,8 +301,40 @@ private slots:
             QCOMPARE(edit->text(), before);
             QCOMPARE(edit->cursorPosition(), cursor);
             QTRY_VERIFY(QToolTip::isVisible());
-            QCOMPARE(QToolTip::text(), explanation);
+            // Broken into lines, each ended by a line feed after its last
+            // character.
+            QCOMPARE(QToolTip::text().remove(u'\n'), explanation);
         }
+        QToolTip::hideText();
+    }
+
+    // An explanation longer than a line shows as lines of a book's width,
+    // broken between words; every line whole.
+    void aLongExplanationIsBrokenIntoLines()
+    {
+        const auto opened = zarvin_test::shown_window();
+        QVERIFY(opened);
+        zarvinMainWindow &window = *opened;
+        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        auto *name = child<QLineEdit>(&window, u"lineEdit_name"_s);
+        name->clear();
+        name->setFocus();
+        zarvin_test::type_text(&window, u"и"_s);
+        QTRY_VERIFY(QToolTip::isVisible());
+
+        const QWidget *tip = zarvin_test::shown_tooltip();
+        QVERIFY(tip);
+        const QFontMetrics metrics(tip->font());
+        const QStringList lines = QToolTip::text().split(u'\n');
+        QVERIFY2(lines.size() >= 3, qPrintable(QToolTip::text()));
+        for (const QString &line : lines) {
+            QVERIFY2(line.endsWith(u' ') || line == lines.last(), qPrintable(line));
+            QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= 50 * metrics.averageCharWidth(), qPrintable(line));
+            QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= tip->width(), qPrintable(line));
+        }
+        QVERIFY(tip->height() >= lines.size() * metrics.height());
+        // A book's line, and the tooltip's margins.
+        QVERIFY2(tip->width() <= 60 * metrics.averageCharWidth(), qPrintable(QString::number(tip->width())));
         QToolTip::hideText();
     }
 

@@ -534,7 +534,8 @@ private slots:
         QCOMPARE(desk.focus(), field);
         // Said at the field, as a refused key is.
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), hint);
+        // In lines, each ended by a line feed after its last character.
+        QCOMPARE(QToolTip::text().remove(u'\n'), hint);
         QToolTip::hideText();
         QCOMPARE(edited->text(), shows);
         QCOMPARE(desk.list()->item(0)->text(), u"Андреев, Cлесарь, 20"_s);

@@ -5,6 +5,7 @@
 #include "qtcompat.h"
 #include "samplerecord.h"
 #include "testsupport.h"
+#include "xserver.h"
 #include "zarvinmainwindow.h"
 
 #include <QDate>
@@ -22,6 +23,8 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+using zarvin_test::run_program;
+using zarvin_test::xdotool;
 namespace sample_record = zarvin_test::sample_record;
 
 // The window on a real X server (the xcb platform, under the Xvfb that
@@ -36,36 +39,10 @@ class XSessionTest : public QObject
     Q_OBJECT
 
 private:
-    // Runs one program to its end while the window goes on handling events.
-    static bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!QTest::qWaitFor(
-                [&] {
-                    return process.state() == QProcess::NotRunning;
-                },
-                60000))
-            return false;
-        if (output)
-            *output = process.readAllStandardOutput();
-        const QByteArray errors = process.readAllStandardError();
-        if (!errors.isEmpty())
-            qInfo("%s: %s", qPrintable(program), errors.constData());
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-
-    static bool xdotool(const QStringList &arguments)
-    {
-        return run(u"xdotool"_s, arguments);
-    }
-
     // A real click of the left button on the middle of `widget`.
     static bool click(QWidget *widget)
     {
-        const QPoint middle = widget->mapToGlobal(widget->rect().center());
-        return xdotool({u"mousemove"_s, u"--sync"_s, QString::number(middle.x()), QString::number(middle.y()),
-                        u"click"_s, u"1"_s});
+        return zarvin_test::x_click(widget, widget->rect().center());
     }
 
     static bool type(const QString &text)
@@ -169,7 +146,7 @@ private:
     // a Russian keyboard map, as the operator's.
     static bool show_with_focus(QWidget *window)
     {
-        if (!run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}))
+        if (!run_program(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}))
             return false;
         window->show();
         return QTest::qWaitForWindowExposed(window) &&
@@ -198,7 +175,7 @@ private slots:
         const QString window_id = QString::number(window.winId());
 
         QByteArray title;
-        QVERIFY(run(u"xdotool"_s, {u"getwindowname"_s, window_id}, &title));
+        QVERIFY(run_program(u"xdotool"_s, {u"getwindowname"_s, window_id}, &title));
         QCOMPARE(QString::fromUtf8(title).trimmed(), u"База данных Zarvin"_s);
 
         QVERIFY(click(child<QPushButton>(&window, u"pushButton_new_record"_s)));
@@ -238,7 +215,7 @@ private slots:
         const QString screenshot =
             qEnvironmentVariable("ZARVIN_SESSION_SCREENSHOT", QDir::current().absoluteFilePath(u"session.png"_s));
         QVERIFY(QDir().mkpath(QFileInfo(screenshot).absolutePath()));
-        QVERIFY(run(u"import"_s, {u"-window"_s, window_id, screenshot}));
+        QVERIFY(run_program(u"import"_s, {u"-window"_s, window_id, screenshot}));
         QVERIFY(QFileInfo(screenshot).size() > 0);
         qInfo("screenshot: %s", qPrintable(screenshot));
     }
@@ -291,11 +268,11 @@ private slots:
         // which one is active.
         const QList<std::pair<QString, int>> layouts{{u"us,ru"_s, Qt::Key_C}, {u"ru,us"_s, 0x421}};
         for (const auto &[layout, key_code] : layouts) {
-            QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, layout}));
+            QVERIFY(run_program(u"setxkbmap"_s, {u"-layout"_s, layout}));
             QVERIFY(keys({u"alt+c"_s}));
             QTRY_VERIFY_WITH_TIMEOUT(recorder.last_key != 0, 60000);
             if (recorder.last_key != key_code) {
-                QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
+                QVERIFY(run_program(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
                 QSKIP(qPrintable(u"the X server did not switch to the keyboard map \"%1\" (seen with Debian 12's "
                                  u"Xvfb), so that layout cannot be tried through it; the key events of both "
                                  u"layouts are tested in test_keyboard"_s.arg(layout)));
@@ -313,7 +290,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 1, 60000);
             QCOMPARE(list->count(), 0);
         }
-        QVERIFY(run(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
+        QVERIFY(run_program(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
     }
 
     // The empty tool bar under the title, dragged by its end with the mouse

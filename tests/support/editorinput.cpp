@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +118,16 @@ QStringList card_texts(const QWidget *window)
         texts.append(child<QLabel>(window, QString::fromLatin1(label))->text());
     texts.append(child<QTextBrowser>(window, QStringLiteral("info_label_contacts"))->toPlainText());
     return texts;
+}
+
+QPoint character_middle(QTextBrowser *browser, int position)
+{
+    QTextCursor cursor(browser->document());
+    cursor.setPosition(position);
+    const QRect before = browser->cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    const QRect after = browser->cursorRect(cursor);
+    return QPoint((before.center().x() + after.center().x()) / 2, before.center().y());
 }
 
 } // namespace zarvin_test

@@ -9,6 +9,8 @@
 
 class QAbstractButton;
 class QDateEdit;
+class QPoint;
+class QTextBrowser;
 class QWidget;
 
 namespace zarvin_test {
@@ -111,6 +113,10 @@ void fill_editor(QWidget *window, const EditorEntry &entry);
 // age, birth date, sex, profession, education, disability, experience,
 // salary, and the contacts as plain text.
 [[nodiscard]] QStringList card_texts(const QWidget *window);
+
+// The middle of the character at `position` of the browser's text, in the
+// coordinates of its viewport: where a person clicks a link.
+[[nodiscard]] QPoint character_middle(QTextBrowser *browser, int position);
 
 } // namespace zarvin_test
 

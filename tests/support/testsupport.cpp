@@ -4,7 +4,11 @@
 
 #include "qtcompat.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStringList>
 
 #include <cstdio>
@@ -84,6 +88,38 @@ void type_text(QWidget *widget, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
         QCoreApplication::sendEvent(target, &release);
     }
+}
+
+QStringList cut_captions(const QWidget *window, int *checked)
+{
+    QStringList cut;
+    *checked = 0;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        const bool caption = qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget) ||
+                             qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QGroupBox *>(widget);
+        if (!caption || !widget->isVisible())
+            continue;
+        ++*checked;
+        const QSize needed = widget->minimumSizeHint();
+        if (widget->width() < needed.width() || widget->height() < needed.height())
+            cut << u"%1 is %2 x %3 but needs %4 x %5"_s.arg(widget->objectName())
+                       .arg(widget->width())
+                       .arg(widget->height())
+                       .arg(needed.width())
+                       .arg(needed.height());
+    }
+    return cut;
+}
+
+QWidget *shown_tooltip()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *shown : windows) {
+        if (shown->inherits("QTipLabel") && shown->isVisible())
+            return shown;
+    }
+    return nullptr;
 }
 
 } // namespace zarvin_test

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -34,6 +35,15 @@ void fail_on_warnings();
 // it: one key event per character, carrying the character as its text.
 // QTest::keyClicks handles ASCII only.
 void type_text(QWidget *widget, const QString &text);
+
+// The captions of `window` shown smaller than they need: of every label,
+// button, spin box and group box that is shown and smaller than its minimum
+// size hint, "name is W x H but needs W x H". `checked` gets how many
+// captions were looked at.
+[[nodiscard]] QStringList cut_captions(const QWidget *window, int *checked);
+
+// The tooltip that is shown, or null.
+[[nodiscard]] QWidget *shown_tooltip();
 
 // The child of `root` with this object name; fails the test when there is none.
 template<typename T> T *child(const QObject *root, const QString &name)

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+#pragma once
+
+// Called right before and right after the application object is created.
+// Without a display to open a window on (no X server or Wayland compositor
+// that can be reached, and no other window system chosen) the toolkit would
+// print the list of its platform plugins and abort. In between these two
+// calls the program says instead, in one sentence on standard error, that it
+// needs a graphical session, and ends with exit status 1. What the toolkit
+// prints while it starts is held back meanwhile and passed on once it has
+// started.
+void expect_graphical_session();
+void graphical_session_opened();

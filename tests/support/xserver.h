@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QPoint;
+class QWidget;
+
+namespace zarvin_test {
+
+// Runs one program to its end while the application goes on handling
+// events; whether it ended by itself with exit code 0. What it printed on
+// standard output goes to `output`, what it printed on standard error to the
+// test's log.
+bool run_program(const QString &program, const QStringList &arguments, QByteArray *output = nullptr);
+
+// Runs xdotool on the test's X server.
+bool xdotool(const QStringList &arguments);
+
+// A real click of the left button through the X server at `point` of
+// `widget`, wherever that is on the screen.
+bool x_click(const QWidget *widget, const QPoint &point);
+
+} // namespace zarvin_test

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+// The addresses of the card's contacts, clicked on a real X server (the xcb
+// platform, under the Xvfb that scripts/with-xvfb starts), whose platform
+// opens them with the desktop's programs as a user's does: with a browser
+// there, and with none.
+#include "editorinput.h"
+#include "qtcompat.h"
+#include "testsupport.h"
+#include "zarvinmainwindow.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolTip>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using zarvin_test::child;
+
+namespace {
+
+const QString CANNOT_OPEN = u"Не удалось открыть ссылку: в системе не нашлось программы, которая её открывает."_s;
+
+// The search path and the variables that name a browser, as the desktop has
+// them while it lives: with `browser` as the only program on the path, or
+// with no program at all.
+class Desktop
+{
+public:
+    explicit Desktop(const QByteArray &browser = {})
+    {
+        for (const char *name : VARIABLES)
+            saved.append(qgetenv(name));
+        if (!browser.isEmpty()) {
+            QFile program(folder.filePath(u"xdg-open"_s));
+            if (program.open(QIODevice::WriteOnly)) {
+                program.write(browser);
+                program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            }
+        }
+        qputenv("PATH", folder.path().toLocal8Bit());
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+    }
+
+    ~Desktop()
+    {
+        for (qsizetype i = 0; i < saved.size(); ++i) {
+            if (saved.at(i).isNull())
+                qunsetenv(VARIABLES[i]);
+            else
+                qputenv(VARIABLES[i], saved.at(i));
+        }
+    }
+
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    [[nodiscard]] QString file(const QString &name) const
+    {
+        return folder.filePath(name);
+    }
+
+private:
+    static constexpr const char *VARIABLES[] = {"PATH", "BROWSER", "DEFAULT_BROWSER"};
+    QTemporaryDir folder;
+    QList<QByteArray> saved;
+};
+
+std::unique_ptr<zarvinMainWindow> window_with_contacts(const QString &contacts)
+{
+    auto window = std::make_unique<zarvinMainWindow>();
+    window->show();
+    // Without a window manager the program asks the X server for the
+    // keyboard itself.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    zarvin_test::click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
+    zarvin_test::EditorEntry entry;
+    entry.contacts = contacts;
+    zarvin_test::fill_editor(window.get(), entry);
+    zarvin_test::click(child<QPushButton>(window.get(), u"pushButton_save_record"_s));
+    return window;
+}
+
+void click_link(QTextBrowser *contacts)
+{
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QTest::mouseClick(contacts->viewport(), Qt::LeftButton, Qt::NoModifier, zarvin_test::character_middle(contacts, 3));
+}
+
+} // namespace
+
+class LinksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == u"xcb"_s, "runs on an X server");
+    }
+
+    void init()
+    {
+        QToolTip::hideText();
+    }
+
+    // The toolkit would print that it found no browser; that would fail the
+    // test as a warning. The card says so instead.
+    void anAddressWithNoProgramToOpenItSaysSoAtTheCard_data()
+    {
+        QTest::addColumn<QString>("contacts");
+        QTest::newRow("web address") << u"https://example.ru/page"_s;
+        QTest::newRow("e-mail") << u"ivanov@mail.ru"_s;
+    }
+
+    void anAddressWithNoProgramToOpenItSaysSoAtTheCard()
+    {
+        QFETCH(QString, contacts);
+
+        const Desktop without_browser;
+        const auto window = window_with_contacts(contacts);
+        QVERIFY(window);
+        auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
+        click_link(browser);
+
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text().remove(u'\n'), CANNOT_OPEN);
+        const QWidget *tip = zarvin_test::shown_tooltip();
+        QVERIFY(tip);
+        // Under the contacts, from their left edge.
+        const QRect contacts_on_screen(browser->mapToGlobal(QPoint(0, 0)), browser->size());
+        QVERIFY2(qAbs(tip->x() - contacts_on_screen.left()) < browser->width() &&
+                     tip->y() >= contacts_on_screen.top() && tip->y() < contacts_on_screen.bottom() + 40,
+                 qPrintable(u"tip at %1, %2"_s.arg(tip->x()).arg(tip->y())));
+        QVERIFY(browser->source().isEmpty());
+        QCOMPARE(browser->toPlainText(), contacts);
+    }
+
+    // With a browser on the desktop the address goes to it, and the card
+    // says nothing.
+    void anAddressGoesToTheDesktopsBrowser_data()
+    {
+        QTest::addColumn<QString>("contacts");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("web address") << u"https://example.ru/page"_s << u"https://example.ru/page"_s;
+        QTest::newRow("e-mail") << u"ivanov@mail.ru"_s << u"mailto:ivanov@mail.ru"_s;
+    }
+
+    void anAddressGoesToTheDesktopsBrowser()
+    {
+        QFETCH(QString, contacts);
+        QFETCH(QString, opened);
+
+        const Desktop with_browser("#!/bin/sh\necho \"$1\" > \"$0.opened\"\n");
+        const auto window = window_with_contacts(contacts);
+        QVERIFY(window);
+        auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
+        click_link(browser);
+
+        QFile record(with_browser.file(u"xdg-open.opened"_s));
+        QTRY_VERIFY(record.exists() && record.size() > 0);
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(record.readAll()).trimmed(), opened);
+        QVERIFY(!QToolTip::isVisible());
+        QVERIFY(browser->source().isEmpty());
+    }
+};
+
+ZARVIN_TEST_MAIN(LinksTest)
+#include "test_links.moc"
