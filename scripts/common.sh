@@ -11,7 +11,7 @@ ZARVIN_BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev 
 ZARVIN_QT5_BUILD_PACKAGES=(cmake make g++ qtbase5-dev qtbase5-dev-tools libgl-dev fonts-dejavu-core qttranslations5-l10n)
 # What the tests need besides: a real X server and tools to drive it, a
 # fixed clock.
-ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x11-xkb-utils imagemagick python3-xlib)
+ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x11-xkb-utils x11-xserver-utils imagemagick python3-xlib)
 # What scripts/fuzz needs besides: clang and its libFuzzer runtime.
 ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What scripts/screen-reader needs besides the build: the screen reader and

@@ -160,9 +160,11 @@ private slots:
         QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
         if (qEnvironmentVariable("DISPLAY") != qEnvironmentVariable("ZARVIN_PRIVATE_DISPLAY"))
             QSKIP("this test changes the X server's keyboard map: run it under scripts/with-xvfb");
-        for (const QString &tool : {u"xdotool"_s, u"setxkbmap"_s, u"import"_s}) {
+        for (const QString &tool : {u"xdotool"_s, u"setxkbmap"_s, u"xmodmap"_s, u"import"_s}) {
             if (QStandardPaths::findExecutable(tool).isEmpty())
-                QFAIL(qPrintable(tool + u" is not installed (Debian packages xdotool, x11-xkb-utils, imagemagick)"_s));
+                QFAIL(qPrintable(
+                    tool +
+                    u" is not installed (Debian packages xdotool, x11-xkb-utils, x11-xserver-utils, imagemagick)"_s));
         }
     }
 
@@ -238,6 +240,10 @@ private slots:
         const QString letters(99, u'ж');
         QVERIFY(type(letters));
         QTRY_COMPARE_WITH_TIMEOUT(contacts->text(), letters, 60000);
+        // The emoji is put on a key of its own for the whole test, so that
+        // xdotool does not map a spare key for each press and take it back
+        // before the toolkit has read the press (see type_until_pressed).
+        QVERIFY(run_program(u"xmodmap"_s, {u"-e"_s, u"keycode 251 = U1F600 U1F600"_s}));
         const QString emoji = u"\U0001F600"_s;
         KeyPressCounter emoji_presses(contacts, emoji);
         QVERIFY(type_until_pressed(emoji, emoji_presses));
