@@ -90,7 +90,7 @@ private slots:
         QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("state");
-        for (const QString &style : QStyleFactory::keys()) {
+        for (const QString &style : zarvin_test::styles_of_this_platform()) {
             for (const bool dark : {false, true}) {
                 for (const QString &state : {u"active"_s, u"inactive window"_s, u"boxes disabled"_s}) {
                     QTest::addRow("%s, %s, %s", qPrintable(style), dark ? "dark palette" : "default palette",

@@ -107,13 +107,7 @@ private slots:
         QTest::addColumn<QString>("state");
         const QStringList states{u"enabled"_s, u"disabled while editing"_s, u"selected row focused"_s,
                                  u"long row elided"_s};
-        for (const QString &style : QStyleFactory::keys()) {
-            // The native Windows style draws through hidden windows of the
-            // Windows platform; on another one (offscreen) it cannot make
-            // them, says so and falls back to plain drawing.
-            if (style.compare(u"windowsvista"_s, Qt::CaseInsensitive) == 0 &&
-                QGuiApplication::platformName() != u"windows"_s)
-                continue;
+        for (const QString &style : zarvin_test::styles_of_this_platform()) {
             for (const QString &look : {u"default look"_s, u"large italic font"_s, u"tinted palette"_s}) {
                 for (const qreal ratio : {1.0, 2.0}) {
                     for (const QString &state : states) {

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStringList>
+#include <QStyleFactory>
 
 #include <cstdio>
 
@@ -73,6 +74,17 @@ int run_tests(QObject &test_object, int argc, char **argv)
     test_log_handler = nullptr;
     QTest::qCleanup();
     return failures != 0 ? failures : (stray_warnings ? 1 : 0);
+}
+
+QStringList styles_of_this_platform()
+{
+    QStringList styles;
+    for (const QString &style : QStyleFactory::keys()) {
+        if (style.compare(u"windowsvista"_s, Qt::CaseInsensitive) != 0 ||
+            QGuiApplication::platformName() == u"windows"_s)
+            styles.append(style);
+    }
+    return styles;
 }
 
 void type_text(QWidget *widget, const QString &text)

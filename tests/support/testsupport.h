@@ -31,6 +31,12 @@ void fail_on_warnings();
 // outside them.
 [[nodiscard]] int run_tests(QObject &test_object, int argc, char **argv);
 
+// The styles the toolkit has that can draw on the platform the test runs on.
+// The native Windows style draws through hidden windows of the Windows
+// platform; on another one (offscreen) it cannot make them, says so and
+// falls back to plain drawing.
+[[nodiscard]] QStringList styles_of_this_platform();
+
 // Types `text` into the focus widget of `window` as an input method delivers
 // it: one key event per character, carrying the character as its text.
 // QTest::keyClicks handles ASCII only.
