@@ -29,29 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace bench {
 
-namespace {
-
-template<typename T> T *child(QObject *root, const QString &name)
-{
-    T *found = root->findChild<T *>(name);
-    if (!found) {
-        std::fprintf(stderr, "no widget %s\n", qPrintable(name));
-        std::exit(2);
-    }
-    return found;
-}
-
-} // namespace
-
-void type_text(QWidget *widget, const QString &text)
-{
-    for (const QChar character : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QCoreApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QCoreApplication::sendEvent(widget, &release);
-    }
-}
+using zarvin_test::child;
 
 Driver::Driver()
     : window(std::make_unique<zarvinMainWindow>())

@@ -3,6 +3,7 @@
 // The window driven as a person drives it: clicks, keys and typed text.
 #pragma once
 
+#include "testsupport.h"
 #include "zarvinmainwindow.h"
 
 #include <QString>
@@ -19,9 +20,8 @@ class QWidget;
 
 namespace bench {
 
-// Sends each character of the text as a key event that carries it, the way an
-// input method delivers it.
-void type_text(QWidget *widget, const QString &text);
+// Text typed as an input method delivers it, as the tests type it.
+using zarvin_test::type_text;
 
 // The name of the k-th record that Driver::add_record enters, and the object
 // name of the button of its profession.
