@@ -411,18 +411,31 @@ void zarvinMainWindow::changeEvent(QEvent *event)
         QMetaObject::invokeMethod(this, &zarvinMainWindow::fit_to_new_font, Qt::QueuedConnection);
 }
 
+namespace {
+
+// Whether the layouts keep room for `widget` while it is hidden.
+void keep_room_when_hidden(QWidget *widget, bool keep)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    widget->setSizePolicy(policy);
+}
+
+} // namespace
+
 void zarvinMainWindow::fit_to_new_font()
 {
     measure_rows();
     card_at_form_limits = false;
-    // With every record button shown, as when the window was built, so that
-    // there is room for them whenever they are.
-    const bool buttons_hidden = ui.pushButton_edit_record->isHidden();
-    ui.pushButton_edit_record->setVisible(true);
-    ui.pushButton_delete_record->setVisible(true);
+    // Measured as if every record button were shown, as when the window was
+    // built, so that there is room for them whenever enter_state shows them;
+    // the buttons themselves stay as the state has them.
+    const std::array<QPushButton *, 2> buttons{ui.pushButton_edit_record, ui.pushButton_delete_record};
+    for (QPushButton *button : buttons)
+        keep_room_when_hidden(button, true);
     fit_tree_to_content(this);
-    ui.pushButton_delete_record->setVisible(!buttons_hidden);
-    ui.pushButton_edit_record->setVisible(!buttons_hidden);
+    for (QPushButton *button : buttons)
+        keep_room_when_hidden(button, false);
 }
 
 void zarvinMainWindow::show_capacity_state()
