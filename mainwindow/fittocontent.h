@@ -2,27 +2,60 @@
 // Copyright 2026 zarvin developers
 #pragma once
 
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+
 class QWidget;
 
 // The form gives some widgets a maximum size (the record browser 400 pixels
 // wide, the right-hand pages 500, the button row 50 high, the card's first
 // group 150 high). With a larger font or a longer text the content needs more
-// than that, and the toolkit would then cut it off. These functions let such
-// limits yield to what the content needs; where the content fits, the limits
-// stay as the form sets them.
+// than that, and the toolkit would then cut it off. ContentFit is the one
+// place that changes those limits at run time: it takes them from the form
+// once, when the window is built, and from then on sets each widget's limits
+// to the form's, raised only where the content needs more. So a size edited
+// in the form holds wherever the content fits in it.
 //
-// Each returns whether the limits are now those of the form: false when one
-// was raised for the content, which a later fit may lower again.
+// It fits the whole window when it is built and again whenever the window's
+// font or style changes, and the card whenever its texts need more room than
+// they have, or the last fit raised a limit that may come down now.
+class ContentFit : public QObject
+{
+public:
+    // `window` and every widget under it as the form built them; `card` is
+    // the page whose texts change with the record shown, fitted with the
+    // stack it is in. The widgets in
+    // `sometimes_hidden` have room kept while a fit measures, so that there
+    // is room for them whenever they are shown.
+    ContentFit(QWidget *window, QWidget *card, const QList<QWidget *> &sometimes_hidden);
 
-// Sets the widget's maximum size, and an explicit minimum, to the form's
-// value or its minimum size hint, whichever is larger: raised where the
-// content needs more, back to the form's value where it fits again. A scroll
-// area keeps its limits: it scrolls what does not fit.
-bool fit_to_content(QWidget *widget);
+    // After the card's texts changed.
+    void card_changed();
 
-// The same for `root` and every widget under it, innermost first.
-bool fit_tree_to_content(QWidget *root);
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-// Whether every label under `root` has room for its text in the place it has
-// now. When it has and no limit is raised, fitting would change nothing.
-[[nodiscard]] bool labels_have_room(const QWidget *root);
+private:
+    // A widget the form limits, with the limits it gives it.
+    struct FormLimits
+    {
+        QPointer<QWidget> widget;
+        QSize minimum;
+        QSize maximum;
+    };
+
+    void fit_window();
+    // Fits each widget, in order; returns whether every one has the form's
+    // limits now.
+    static bool fit(const QList<FormLimits> &widgets);
+
+    QWidget *window;
+    QWidget *card;
+    QList<QWidget *> sometimes_hidden;
+    // Innermost first, so that a widget is measured after what is inside it.
+    QList<FormLimits> window_limits;
+    QList<FormLimits> card_limits;
+    bool card_at_form_limits = false;
+};

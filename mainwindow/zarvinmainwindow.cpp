@@ -98,19 +98,18 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     //   anchorClicked of info_label_contacts -> opened, or a hint      setup_input
     //   currentChanged of stackedWidget_info -> its accessible name   setup_screen_reader
     //   the birth date's part and focus -> its description, a notice  setup_screen_reader
-    // and it watches events in four places: ButtonKeys (the key presses for
+    // and it watches events in five places: ButtonKeys (the key presses for
     // this window), take_text_whole (drops and pastes into the fields),
-    // setup_screen_reader (the window becoming active) and keep_on_screen
-    // (the window's moves, its screen and what it needs).
+    // setup_screen_reader (the window becoming active), ContentFit (the
+    // window's font and style) and keep_on_screen (the window's moves, its
+    // screen and what it needs).
     setup_painting();
     setup_keys();
     setup_input();
     setup_screen_reader(this, ui.stackedWidget_info, ui.dateEdit_birthday, [this] {
         return count == 0 ? EMPTY_NOTICE : QString();
     });
-    // While all three record buttons are still shown, so that there is room
-    // for them when they are.
-    fit_tree_to_content(this);
+    content_fit = new ContentFit(this, ui.info, {ui.pushButton_edit_record, ui.pushButton_delete_record});
     keep_on_screen(this);
 
     enter_state(State::Empty);
@@ -230,12 +229,10 @@ void zarvinMainWindow::on_item_changed(QListWidgetItem * /*current_item*/, QList
     if (editor_open())
         return;
     current = ui.listWidget_main->currentRow();
-    if (current >= count) {
+    if (current >= count)
         ui.listWidget_main->setCurrentRow(0);
-    } else if (current >= 0) {
+    else if (current >= 0)
         show_record();
-        ui.stackedWidget_info->setCurrentIndex(CARD_PAGE);
-    }
 }
 
 void zarvinMainWindow::on_delete_record()
@@ -312,6 +309,9 @@ void zarvinMainWindow::enter_state(State next)
         ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
         ui.pushButton_delete_record->setVisible(true);
         ui.pushButton_edit_record->setVisible(true);
+        // The card of the list's current row: the slot that brought the
+        // window here fills it in before anything is painted.
+        ui.stackedWidget_info->setCurrentIndex(CARD_PAGE);
         break;
     case State::Creating:
         ui.stackedWidget_browser->setCurrentIndex(CREATING_PAGE);
@@ -406,36 +406,9 @@ void zarvinMainWindow::measure_rows()
 void zarvinMainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // The widgets inside may take in the new font after the window does.
+    // The list takes in the new font after the window does.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        QMetaObject::invokeMethod(this, &zarvinMainWindow::fit_to_new_font, Qt::QueuedConnection);
-}
-
-namespace {
-
-// Whether the layouts keep room for `widget` while it is hidden.
-void keep_room_when_hidden(QWidget *widget, bool keep)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(keep);
-    widget->setSizePolicy(policy);
-}
-
-} // namespace
-
-void zarvinMainWindow::fit_to_new_font()
-{
-    measure_rows();
-    card_at_form_limits = false;
-    // Measured as if every record button were shown, as when the window was
-    // built, so that there is room for them whenever enter_state shows them;
-    // the buttons themselves stay as the state has them.
-    const std::array<QPushButton *, 2> buttons{ui.pushButton_edit_record, ui.pushButton_delete_record};
-    for (QPushButton *button : buttons)
-        keep_room_when_hidden(button, true);
-    fit_tree_to_content(this);
-    for (QPushButton *button : buttons)
-        keep_room_when_hidden(button, false);
+        QMetaObject::invokeMethod(this, &zarvinMainWindow::measure_rows, Qt::QueuedConnection);
 }
 
 void zarvinMainWindow::show_capacity_state()
@@ -604,11 +577,5 @@ void zarvinMainWindow::show_record()
         r.experience == 0 ? NO_EXPERIENCE : QString::number(r.experience, 10) + u' ' + years_word(r.experience));
     ui.info_label_salary->setText(QString::number(r.salary, 10) + ui.spinBox_salary->suffix());
     show_contacts(ui.info_label_contacts, r.contacts);
-    // A long name must not be cut off by the page's width limit. Fitted
-    // again only when a text needs more room than it has, or when the last
-    // fit raised a limit that may come down now.
-    if (!card_at_form_limits || !labels_have_room(ui.info)) {
-        const bool card_fits = fit_tree_to_content(ui.info);
-        card_at_form_limits = fit_to_content(ui.stackedWidget_info) && card_fits;
-    }
+    content_fit->card_changed();
 }

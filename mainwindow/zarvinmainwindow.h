@@ -11,6 +11,7 @@
 
 #include <array>
 
+class ContentFit;
 class QAbstractButton;
 class QAbstractSpinBox;
 class QDate;
@@ -85,7 +86,6 @@ private:
     void show_item_changed();
     void measure_row(int row);
     void measure_rows();
-    void fit_to_new_font();
     [[nodiscard]] ButtonGroup<2> sex_buttons() const;
     [[nodiscard]] ButtonGroup<5> profession_buttons() const;
     [[nodiscard]] ButtonGroup<4> education_buttons() const;
@@ -104,7 +104,6 @@ private:
     // the same again (after a cancel) changes nothing on it.
     PersonRecord card_record;
     QDate card_day;
-    // Whether the card's widgets have the limits the form gives them, as
-    // after its last fit.
-    bool card_at_form_limits = false;
+    // The form's size limits, raised where the content needs more.
+    ContentFit *content_fit = nullptr;
 };
