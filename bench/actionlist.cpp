@@ -5,6 +5,7 @@
 #include "qtcompat.h"
 
 #include "driver.h"
+#include "formnames.h"
 #include "shown.h"
 #include "timing.h"
 
@@ -22,9 +23,11 @@ using namespace Qt::StringLiterals;
 
 namespace bench {
 
-namespace {
+using zarvin_test::CARD_PAGE;
+using zarvin_test::EDITOR_PAGE;
+using zarvin_test::START_PAGE;
 
-enum InfoPage { EDITOR_PAGE = 0, START_PAGE = 1, CARD_PAGE = 2 };
+namespace {
 
 Step steps(std::vector<Step> list)
 {

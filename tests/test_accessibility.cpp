@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
+#include "editorinput.h"
 #include "qtcompat.h"
 #include "shownwindow.h"
 #include "testsupport.h"
@@ -21,6 +22,7 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+using zarvin_test::click;
 
 namespace {
 
@@ -59,11 +61,6 @@ QString last_notice(QWidget *window)
     if (!accessible || accessible->role() != QAccessible::Notification)
         return u"(not a notification)"_s;
     return accessible->text(QAccessible::Name);
-}
-
-void click(zarvinMainWindow *window, const QString &button)
-{
-    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
 }
 
 // Creates a record named `name` (Latin letters) through the editor.

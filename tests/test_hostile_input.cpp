@@ -5,6 +5,7 @@
 // from the clipboard, inserted and set by code. Whatever a field then holds is
 // saved, shown on the card and in the list, and loaded again for editing.
 
+#include "editorinput.h"
 #include "lineeditnamevalidator.h"
 #include "qtcompat.h"
 #include "testsupport.h"
@@ -266,7 +267,7 @@ private slots:
         zarvinMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_new_record"_s);
         auto *edit = child<QLineEdit>(&window, field);
         const QString other_field = name_field ? u"Не указано"_s : DEFAULT_NAME;
         edit->setText(before);
@@ -281,7 +282,7 @@ private slots:
         if (!name_field)
             QVERIFY(edit->text().size() <= CONTACTS_LIMIT);
 
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_save_record"_s);
         // A name is stored without the space that may end it while typing.
         QString name = name_field ? expected : DEFAULT_NAME;
         while (name.endsWith(u' '))
@@ -296,7 +297,7 @@ private slots:
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), name + u", "_s + MECHANIC + u", 0"_s);
 
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_edit_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_edit_record"_s);
         QCOMPARE(child<QLineEdit>(&window, u"lineEdit_name"_s)->text(), name);
         QCOMPARE(child<QLineEdit>(&window, u"lineEdit_contacts"_s)->text(), contacts);
     }
@@ -306,7 +307,7 @@ private slots:
         zarvinMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_new_record"_s);
         auto *contacts = child<QLineEdit>(&window, u"lineEdit_contacts"_s);
         contacts->setText(QString(90, u'x'));
         contacts->setFocus();

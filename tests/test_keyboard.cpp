@@ -170,11 +170,11 @@ private slots:
         const auto window = zarvin_test::shown_window();
         QVERIFY(window);
         if (withRecord) {
-            QTest::mouseClick(child<QPushButton>(window.get(), u"pushButton_new_record"_s), Qt::LeftButton);
-            QTest::mouseClick(child<QPushButton>(window.get(), u"pushButton_save_record"_s), Qt::LeftButton);
+            zarvin_test::click(window.get(), u"pushButton_new_record"_s);
+            zarvin_test::click(window.get(), u"pushButton_save_record"_s);
         }
         if (editorOpen)
-            QTest::mouseClick(child<QPushButton>(window.get(), u"pushButton_new_record"_s), Qt::LeftButton);
+            zarvin_test::click(window.get(), u"pushButton_new_record"_s);
 
         const QStringList buttons{u"pushButton_new_record"_s, u"pushButton_edit_record"_s,
                                   u"pushButton_delete_record"_s, u"pushButton_save_record"_s,
@@ -225,10 +225,10 @@ private slots:
         QVERIFY(opened);
         zarvinMainWindow &window = *opened;
         // One record, on the card; or the editor of a new one.
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_new_record"_s);
+        zarvin_test::click(&window, u"pushButton_save_record"_s);
         if (inEditor)
-            QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+            zarvin_test::click(&window, u"pushButton_new_record"_s);
 
         auto *pressed = child<QPushButton>(&window, button);
         pressed->setFocus(Qt::TabFocusReason);
@@ -284,7 +284,7 @@ private slots:
         const auto opened = zarvin_test::shown_window();
         QVERIFY(opened);
         zarvinMainWindow &window = *opened;
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_new_record"_s);
         auto *edit = child<QLineEdit>(&window, field);
         edit->setText(before);
         edit->setFocus();
@@ -315,7 +315,7 @@ private slots:
         const auto opened = zarvin_test::shown_window();
         QVERIFY(opened);
         zarvinMainWindow &window = *opened;
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_new_record"_s);
         auto *name = child<QLineEdit>(&window, u"lineEdit_name"_s);
         name->clear();
         name->setFocus();
@@ -345,7 +345,7 @@ private slots:
         const auto opened = zarvin_test::shown_window();
         QVERIFY(opened);
         zarvinMainWindow &window = *opened;
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_new_record"_s);
         auto *experience = child<QSpinBox>(&window, u"spinBox_experience"_s);
         QCOMPARE(experience->text(), u"0 лет"_s);
         const QList<std::pair<int, QString>> shown{{1, u"1 год"_s},   {2, u"2 года"_s},  {5, u"5 лет"_s},
@@ -365,11 +365,11 @@ private slots:
         QCOMPARE(experience->text(), u"22 года"_s);
 
         // A stored record shows its word when it is loaded again.
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_save_record"_s);
+        zarvin_test::click(&window, u"pushButton_new_record"_s);
         QCOMPARE(experience->text(), u"0 лет"_s);
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_cancel_record"_s), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_edit_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_cancel_record"_s);
+        zarvin_test::click(&window, u"pushButton_edit_record"_s);
         QCOMPARE(experience->text(), u"22 года"_s);
     }
 };

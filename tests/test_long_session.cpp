@@ -5,6 +5,7 @@
 // FAKETIME_TIMESTAMP_FILE names: the day turns when the test says so, however
 // long the set-up took.
 
+#include "editorinput.h"
 #include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
@@ -48,7 +49,7 @@ private slots:
         zarvinMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_new_record"_s);
         auto *birthday = child<QDateEdit>(&window, u"dateEdit_birthday"_s);
         auto *experience = child<QSpinBox>(&window, u"spinBox_experience"_s);
         birthday->setFocus();
@@ -69,8 +70,8 @@ private slots:
         QCOMPARE(birthday->maximumDate(), QDate(2008, 12, 31));
 
         experience->setValue(experience->maximum());
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_edit_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_save_record"_s);
+        zarvin_test::click(&window, u"pushButton_edit_record"_s);
         QCOMPARE(birthday->date(), QDate(1990, 6, 16));
         QCOMPARE(experience->value(), 2025 - 1990 - 12);
     }
@@ -83,15 +84,15 @@ private slots:
         zarvinMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_new_record"_s);
         child<QDateEdit>(&window, u"dateEdit_birthday"_s)->setDate(QDate(1990, 1, 1));
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_save_record"_s);
         auto *age = child<QLabel>(&window, u"info_label_old"_s);
         QCOMPARE(age->text(), u"34"_s);
 
         QVERIFY(set_clock("2025-01-01 00:00:01"));
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_edit_record"_s), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(&window, u"pushButton_cancel_record"_s), Qt::LeftButton);
+        zarvin_test::click(&window, u"pushButton_edit_record"_s);
+        zarvin_test::click(&window, u"pushButton_cancel_record"_s);
         QCOMPARE(age->text(), u"35"_s);
     }
 };

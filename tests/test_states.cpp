@@ -94,7 +94,7 @@ public:
 
     void click(const QString &name)
     {
-        QTest::mouseClick(button(name), Qt::LeftButton);
+        zarvin_test::click(button(name));
     }
     void press(const Key &key)
     {

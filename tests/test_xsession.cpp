@@ -381,8 +381,8 @@ private slots:
         zarvinMainWindow window;
         QVERIFY(show_with_focus(&window));
         for (int i = 0; i < 3; ++i) {
-            QTest::mouseClick(child<QPushButton>(&window, u"pushButton_new_record"_s), Qt::LeftButton);
-            QTest::mouseClick(child<QPushButton>(&window, u"pushButton_save_record"_s), Qt::LeftButton);
+            zarvin_test::click(&window, u"pushButton_new_record"_s);
+            zarvin_test::click(&window, u"pushButton_save_record"_s);
         }
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
         QCOMPARE(list->count(), 3);
