@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +44,13 @@ Driver::Driver()
     , save(child<QPushButton>(window.get(), u"pushButton_save_record"_s))
     , cancel(child<QPushButton>(window.get(), u"pushButton_cancel_record"_s))
 {
+    // The benchmark runs outside a test, where a failed lookup fails
+    // nothing: it stops here instead of driving a widget that is not there.
+    const QWidget *const widgets[] = {list, info, name, contacts, create, edit, remove, save, cancel};
+    if (std::find(std::begin(widgets), std::end(widgets), nullptr) != std::end(widgets)) {
+        std::fprintf(stderr, "the window lacks a widget that the benchmark drives\n");
+        std::exit(2);
+    }
     QObject::connect(contacts, &QTextBrowser::textChanged, [this] {
         ++contacts_changes;
     });
