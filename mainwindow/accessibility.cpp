@@ -2,6 +2,7 @@
 // Copyright 2026 zarvin developers
 #include "accessibility.h"
 
+#include "dateentry.h"
 #include "qtcompat.h"
 
 #include <QAccessible>
@@ -438,7 +439,9 @@ void setup_screen_reader(QWidget *window, QStackedWidget *pages, QDateTimeEdit *
     // focus arrives is said with the focus.
     auto settled = std::make_shared<bool>(false);
     const auto describe = [date, settled] {
-        const QString part = date->hasFocus() ? section_word(date->currentSection()) : QString();
+        const DateEntry *entry = DateEntry::of(date);
+        const QDateTimeEdit::Section section = entry ? entry->section() : date->currentSection();
+        const QString part = date->hasFocus() ? section_word(section) : QString();
         if (part == date->accessibleDescription())
             return;
         date->setAccessibleDescription(part);
@@ -447,6 +450,8 @@ void setup_screen_reader(QWidget *window, QStackedWidget *pages, QDateTimeEdit *
     };
     QObject::connect(editor, &QLineEdit::cursorPositionChanged, date, describe);
     QObject::connect(editor, &QLineEdit::selectionChanged, date, describe);
+    if (const DateEntry *entry = DateEntry::of(date))
+        QObject::connect(entry, &DateEntry::sectionMoved, date, describe);
     // The toolkit reports the new focus once the field has taken it and
     // chosen its part.
     QObject::connect(qApp, &QApplication::focusChanged, date, [date, describe, settled](QWidget *old, QWidget *now) {

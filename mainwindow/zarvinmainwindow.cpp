@@ -7,6 +7,7 @@
 #include "accessibility.h"
 #include "buttonkeys.h"
 #include "cachedrowdelegate.h"
+#include "dateentry.h"
 #include "editordates.h"
 #include "editorhints.h"
 #include "fittocontent.h"
@@ -14,6 +15,7 @@
 #include "linkopening.h"
 #include "listselection.h"
 #include "logo.h"
+#include "numberentry.h"
 #include "recordcard.h"
 #include "screenfit.h"
 #include "textdrops.h"
@@ -45,6 +47,9 @@ const QString UNFINISHED_DATE_HINT = u"Введите дату рождения 
 const QString UNFINISHED_EXPERIENCE_HINT = u"Введите стаж целым числом лет, от %1 до %2."_s;
 const QString UNFINISHED_SALARY_HINT = u"Введите зарплату числом рублей, от %1 до %2."_s;
 const QString DATE_HINT_PATTERN = u"dd.MM.yyyy"_s;
+const QString SALARY_DIGIT_REFUSED = u"Зарплата — не более %1 рублей."_s;
+const QString EXPERIENCE_DIGIT_REFUSED = u"Стаж работы — не более %1 при рождении в %2 году."_s;
+const QString EXPERIENCE_LOWERED = u"Стаж работы уменьшен до %1: при рождении в %2 году больше не бывает."_s;
 // What a screen reader is told of what the window does.
 const QString EMPTY_NOTICE = u"Записей нет. Чтобы создать запись, нажмите «Создать», Alt+С."_s;
 const QString CREATING_TASK = u"Создание новой записи"_s;
@@ -57,6 +62,11 @@ const QString CURRENT_NOTICE = u" Текущая запись: %1."_s;
 
 constexpr int CONTACTS_MAX_LENGTH = 100;
 constexpr int DEFAULT_SALARY = 10000;
+
+bool is_digit(const QString &key)
+{
+    return key.size() == 1 && key.front() >= u'0' && key.front() <= u'9';
+}
 
 enum BrowserPage { BUTTONS_PAGE = 0, CREATING_PAGE = 1, EDITING_PAGE = 2 };
 enum InfoPage { EDITOR_PAGE = 0, START_PAGE = 1, CARD_PAGE = 2 };
@@ -93,14 +103,16 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // above, it connects only these, each in the step named:
     //   Escape, a shortcut of pushButton_cancel_record -> its click   setup_keys
     //   inputRejected of lineEdit_name, lineEdit_contacts -> a hint   setup_input
-    //   valueChanged of spinBox_experience -> its suffix              setup_input
+    //   valueChanged of spinBox_experience -> its suffix, the chosen   setup_input
+    //   inputRejected of the spin boxes' editors -> a hint            setup_input
     //   selectionChanged of the list -> the current row selected      setup_input
     //   anchorClicked of info_label_contacts -> opened, or a hint      setup_input
     //   currentChanged of stackedWidget_info -> its accessible name   setup_screen_reader
     //   the birth date's part and focus -> its description, a notice  setup_screen_reader
-    // and it watches events in five places: ButtonKeys (the key presses for
-    // this window), take_text_whole (drops and pastes into the fields),
-    // setup_screen_reader (the window becoming active), ContentFit (the
+    // and it watches events in these places: ButtonKeys (the key presses
+    // for this window), take_text_whole (drops and pastes into the fields),
+    // DateEntry and keep_typed_number (what is typed into the birth date and
+    // the numbers), setup_screen_reader (the window becoming active), ContentFit (the
     // window's font and style) and keep_on_screen (the window's moves, its
     // screen and what it needs).
     setup_painting();
@@ -161,6 +173,33 @@ void zarvinMainWindow::setup_input()
     explain_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
     explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
     follow_years_word(ui.spinBox_experience);
+    new DateEntry(ui.dateEdit_birthday);
+    keep_typed_number(
+        ui.spinBox_experience,
+        [this] {
+            return unfinished_field_hint(ui.spinBox_experience);
+        },
+        [this](const QString &key) {
+            const int maximum = ui.spinBox_experience->maximum();
+            return is_digit(key) ? EXPERIENCE_DIGIT_REFUSED.arg(QString::number(maximum) + u' ' + years_word(maximum))
+                                       .arg(ui.dateEdit_birthday->date().year())
+                                 : unfinished_field_hint(ui.spinBox_experience);
+        });
+    keep_typed_number(
+        ui.spinBox_salary,
+        [this] {
+            return unfinished_field_hint(ui.spinBox_salary);
+        },
+        [this](const QString &key) {
+            return is_digit(key) ? SALARY_DIGIT_REFUSED.arg(ui.spinBox_salary->maximum())
+                                 : unfinished_field_hint(ui.spinBox_salary);
+        });
+    // The experience the operator chose, which a later birth year may lower
+    // for a while: it comes back when the year allows it again.
+    connect(ui.spinBox_experience, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
+        if (!following_birth_date)
+            chosen_experience = value;
+    });
     keep_current_row_selected(ui.listWidget_main);
     open_links_outside(ui.info_label_contacts);
 }
@@ -342,9 +381,9 @@ bool zarvinMainWindow::has_current_record() const
 // value, which the user no longer sees.
 QAbstractSpinBox *zarvinMainWindow::first_unfinished_field() const
 {
-    for (QAbstractSpinBox *field :
-         {static_cast<QAbstractSpinBox *>(ui.dateEdit_birthday), static_cast<QAbstractSpinBox *>(ui.spinBox_experience),
-          static_cast<QAbstractSpinBox *>(ui.spinBox_salary)}) {
+    if (DateEntry::of(ui.dateEdit_birthday)->unfinished() || !ui.dateEdit_birthday->hasAcceptableInput())
+        return ui.dateEdit_birthday;
+    for (QSpinBox *field : {ui.spinBox_experience, ui.spinBox_salary}) {
         if (!field->hasAcceptableInput())
             return field;
     }
@@ -354,6 +393,9 @@ QAbstractSpinBox *zarvinMainWindow::first_unfinished_field() const
 // What an unfinished field needs before the record can be saved.
 QString zarvinMainWindow::unfinished_field_hint(const QAbstractSpinBox *field) const
 {
+    const QString refusal = DateEntry::of(ui.dateEdit_birthday)->refusal();
+    if (field == ui.dateEdit_birthday && !refusal.isEmpty())
+        return refusal;
     if (field == ui.dateEdit_birthday)
         return UNFINISHED_DATE_HINT.arg(ui.dateEdit_birthday->minimumDate().toString(DATE_HINT_PATTERN),
                                         ui.dateEdit_birthday->maximumDate().toString(DATE_HINT_PATTERN));
@@ -426,7 +468,15 @@ void zarvinMainWindow::on_checBox_disablement()
 
 void zarvinMainWindow::on_date(const QDate &date)
 {
-    ui.spinBox_experience->setMaximum(experience_maximum(date, QDate::currentDate()));
+    QSpinBox *experience = ui.spinBox_experience;
+    const int shown = experience->value();
+    following_birth_date = true;
+    experience->setMaximum(experience_maximum(date, QDate::currentDate()));
+    if (chosen_experience > experience->value())
+        experience->setValue(chosen_experience);
+    following_birth_date = false;
+    if (experience->value() < shown && editor_open())
+        explain_at(experience, EXPERIENCE_LOWERED.arg(experience->text().trimmed()).arg(date.year()));
 }
 
 void zarvinMainWindow::set_disablement_groups_enabled(bool enabled)
@@ -443,6 +493,7 @@ void zarvinMainWindow::reset_editor()
     set_disablement_groups_enabled(false);
     ui.dateEdit_birthday->setDate(default_birth_date(ui.dateEdit_birthday->minimumDate()));
     ui.spinBox_experience->setValue(0);
+    chosen_experience = 0;
     ui.spinBox_salary->setValue(DEFAULT_SALARY);
     ui.lineEdit_contacts->setText(DEFAULT_CONTACTS);
     ui.radioButton_prof_mechanic->setChecked(true);
@@ -534,6 +585,7 @@ void zarvinMainWindow::load_editor()
         group_button(r.disablement)->setChecked(true);
     }
     ui.spinBox_experience->setValue(r.experience);
+    chosen_experience = r.experience;
     ui.spinBox_salary->setValue(r.salary);
     ui.lineEdit_contacts->setText(r.contacts);
 }

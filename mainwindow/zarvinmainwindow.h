@@ -104,6 +104,10 @@ private:
     // the same again (after a cancel) changes nothing on it.
     PersonRecord card_record;
     QDate card_day;
+    // The experience last chosen in the editor, and whether the field's value
+    // is moving only because the birth date changed its maximum.
+    int chosen_experience = 0;
+    bool following_birth_date = false;
     // The form's size limits, raised where the content needs more.
     ContentFit *content_fit = nullptr;
 };

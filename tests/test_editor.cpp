@@ -178,10 +178,11 @@ private slots:
         QCOMPARE(experience->maximum(), 4);
         QCOMPARE(experience->value(), 4);
 
-        // Raising the maximum again keeps the lowered value.
+        // Raising the maximum again, before the experience is touched,
+        // brings back what was typed.
         zarvin_test::type_date(birthday, day->earliest_birthday);
         QCOMPARE(experience->maximum(), 48);
-        QCOMPARE(experience->value(), 4);
+        QCOMPARE(experience->value(), 20);
     }
 
     void theBirthDateReadsDayMonthYearWhateverTheLocale_data()
