@@ -44,7 +44,8 @@ QDateTimeEdit::Section section_of(int part)
 
 } // namespace
 
-DateEntry::DateEntry(QDateEdit *field) : QObject(field), field(field), editor(field->findChild<QLineEdit *>())
+DateEntry::DateEntry(QDateEdit *field, std::function<QString()> needed)
+    : QObject(field), field(field), editor(field->findChild<QLineEdit *>()), needed(std::move(needed))
 {
     field->installEventFilter(this);
     editor->installEventFilter(this);
@@ -193,7 +194,7 @@ bool DateEntry::key(QKeyEvent *event)
             end();
             return false;
         }
-        explain_at(field, refusal().isEmpty() ? DIGITS_ONLY : refusal());
+        explain_at(field, needed());
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -331,16 +332,26 @@ void DateEntry::commit_if_whole()
         field->setDate(typed.date());
 }
 
+// Puts `text` into the editor without the field or its validator reading it.
+void DateEntry::set_text_unread(const QString &text)
+{
+    const QSignalBlocker blocker(editor);
+    const QValidator *validator = editor->validator();
+    editor->setValidator(nullptr);
+    editor->setText(text);
+    editor->setValidator(validator);
+}
+
 void DateEntry::show_typed()
 {
     shown = typed.text();
     {
-        // Toolkit workaround (Qt 6.4, 6.8, 5.15): the field reads every
-        // change of its text as a date at once and cuts or moves a day it
-        // cannot have yet; the text typed here is its own until it is whole.
-        // Guarded by test_typed_values::aDateIsTypedWhole.
         const QSignalBlocker blocker(editor);
-        editor->setText(shown);
+        // Toolkit workaround (Qt 6.4, 6.8, 5.15): the field reads every
+        // change of its text as a date at once, and its editor's validator
+        // cuts a day it cannot have yet; the text typed here is its own
+        // until it is whole. Guarded by test_typed_values::aDateIsTypedWhole.
+        set_text_unread(shown);
         const int start = typed.start_of(part);
         const int length = part < 2 ? typed.start_of(part + 1) - 1 - start : int(typed.year.size());
         if (fresh)
@@ -357,10 +368,8 @@ void DateEntry::end()
     if (!active)
         return;
     active = false;
-    if (editor->text() == shown) {
-        const QSignalBlocker blocker(editor);
-        editor->setText(field->date().toString(DATE_FORMAT));
-    }
+    if (editor->text() == shown)
+        set_text_unread(field->date().toString(DATE_FORMAT));
     mark_unfinished(editor, false);
 }
 

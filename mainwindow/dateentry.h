@@ -7,6 +7,8 @@
 #include <QDateTimeEdit>
 #include <QObject>
 
+#include <functional>
+
 class QDateEdit;
 class QEvent;
 class QKeyEvent;
@@ -29,7 +31,8 @@ class DateEntry : public QObject
     Q_OBJECT
 
 public:
-    explicit DateEntry(QDateEdit *field);
+    // Enter on a date that is not whole says what the field needs, `needed`.
+    DateEntry(QDateEdit *field, std::function<QString()> needed);
 
     // Whether the field shows a typed date that is not its value: still
     // unfinished, a day that does not exist, or outside the range.
@@ -59,6 +62,7 @@ private:
     void backspace();
     bool move_to(int next_part);
     void commit_if_whole();
+    void set_text_unread(const QString &text);
     void show_typed();
     void end();
     void step_from_value();
@@ -67,6 +71,7 @@ private:
 
     QDateEdit *field;
     QLineEdit *editor;
+    std::function<QString()> needed;
     TypedDate typed;
     // The part the keys change (0 day, 1 month, 2 year), and whether the next
     // digit starts it anew, as it does when the part has just been entered.

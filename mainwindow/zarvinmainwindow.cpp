@@ -173,7 +173,9 @@ void zarvinMainWindow::setup_input()
     explain_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
     explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
     follow_years_word(ui.spinBox_experience);
-    new DateEntry(ui.dateEdit_birthday);
+    new DateEntry(ui.dateEdit_birthday, [this] {
+        return unfinished_field_hint(ui.dateEdit_birthday);
+    });
     keep_typed_number(
         ui.spinBox_experience,
         [this] {
