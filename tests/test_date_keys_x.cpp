@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+// The birth date typed with real keys through a real X server (the xcb
+// platform, under the Xvfb that scripts/with-xvfb starts), driven by
+// xdotool: the keys reach the date field through the server and the
+// toolkit's X input handling, as an operator's do, and what the record
+// keeps is compared with what was typed.
+
+#include "testsupport.h"
+#include "xserver.h"
+#include "zarvinmainwindow.h"
+
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolTip>
+
+using namespace Qt::StringLiterals;
+using zarvin_test::child;
+using zarvin_test::xdotool;
+
+class DateKeysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
+    }
+
+    // Every wait follows what the window shows; its limit is only a safety
+    // net, a minute long, so that a slow or busy machine never fails it.
+    void aDateTypedWithRealKeysIsKeptAsTyped_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("hint");
+
+        QTest::newRow("29 February of a leap year")
+            << u"29021980"_s << u"29.02.1980"_s << u"(29.02.1980)"_s << QString();
+        QTest::newRow("31 April does not exist")
+            << u"31041990"_s << u"31.04.1990"_s << QString() << u"31.04.1990: в апреле 30 дней"_s;
+        QTest::newRow("slashes") << u"1/3/1980"_s << u"01.03.1980"_s << u"(01.03.1980)"_s << QString();
+        QTest::newRow("spaces") << u"1 3 1980"_s << u"01.03.1980"_s << u"(01.03.1980)"_s << QString();
+        QTest::newRow("dots") << u"15.03.1980"_s << u"15.03.1980"_s << u"(15.03.1980)"_s << QString();
+    }
+
+    void aDateTypedWithRealKeysIsKeptAsTyped()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        QFETCH(QString, hint);
+
+        QToolTip::hideText();
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window.winId())}));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QVERIFY(zarvin_test::x_click(child<QPushButton>(&window, u"pushButton_new_record"_s),
+                                     child<QPushButton>(&window, u"pushButton_new_record"_s)->rect().center()));
+        auto *name = child<QLineEdit>(&window, u"lineEdit_name"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(name->hasFocus(), 60000);
+        auto *birthday = child<QDateEdit>(&window, u"dateEdit_birthday"_s);
+        QVERIFY(xdotool({u"key"_s, u"--delay"_s, u"15"_s, u"Tab"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(birthday->hasFocus(), 60000);
+        QVERIFY(xdotool({u"type"_s, u"--delay"_s, u"15"_s, keys}));
+        QTRY_COMPARE_WITH_TIMEOUT(birthday->text(), shown, 60000);
+
+        auto *save = child<QPushButton>(&window, u"pushButton_save_record"_s);
+        QVERIFY(zarvin_test::x_click(save, save->rect().center()));
+        auto *pages = child<QStackedWidget>(&window, u"stackedWidget_info"_s);
+        if (stored.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible() && QToolTip::text().remove(u'\n') == hint, 60000);
+            QCOMPARE(pages->currentIndex(), 0);
+            QCOMPARE(birthday->text(), shown);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 2, 60000);
+            QCOMPARE(child<QLabel>(&window, u"info_label_birthday"_s)->text(), stored);
+        }
+    }
+};
+
+ZARVIN_TEST_MAIN(DateKeysTest)
+#include "test_date_keys_x.moc"
