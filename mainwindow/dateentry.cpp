@@ -4,6 +4,7 @@
 
 #include "editorhints.h"
 #include "numberentry.h"
+#include "qtcompat.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -217,7 +218,8 @@ bool DateEntry::mouse(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        move_to(part_at(editor->cursorPositionAt(static_cast<QMouseEvent *>(event)->pos())));
+        const QPoint at = qtcompat::event_position(*static_cast<QMouseEvent *>(event)).toPoint();
+        move_to(part_at(editor->cursorPositionAt(at)));
         return true;
     }
     case QEvent::MouseMove:
