@@ -23,6 +23,7 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+using zarvin_test::CopiedText;
 
 namespace {
 
@@ -109,6 +110,15 @@ QString after_edit(bool name_field, const QString &text, const QString &added)
     return without_lone_surrogates((text + added).left(CONTACTS_LIMIT));
 }
 
+// `text` with each line feed, vertical tab, form feed, carriage return and
+// line or paragraph separator as a space, the way a line edit shows them.
+QString with_line_breaks_as_spaces(QString text)
+{
+    for (const QChar line_break : {u'\n', u'\v', u'\f', u'\r', u'\u2028', u'\u2029'})
+        text.replace(line_break, u' ');
+    return text;
+}
+
 // What the field holds once `input` has gone in by `path` after `before`.
 QString expected_text(bool name_field, Path path, const QString &before, const QString &input)
 {
@@ -125,8 +135,11 @@ QString expected_text(bool name_field, Path path, const QString &before, const Q
         // Text the program puts into the name field is not judged by the
         // name rule; the contacts field keeps its limit.
         return name_field ? input : without_lone_surrogates(input.left(CONTACTS_LIMIT));
-    case Path::InputMethod:
     case Path::Paste:
+        // A pasted line break goes into the contacts as the space the field
+        // shows for it.
+        return after_edit(name_field, before, name_field ? input : with_line_breaks_as_spaces(input));
+    case Path::InputMethod:
     case Path::Insert:
         return after_edit(name_field, before, input);
     }
@@ -184,6 +197,21 @@ QString units(const QString &text)
     for (const QChar c : text.left(120))
         hex.append(QString::number(c.unicode(), 16));
     return hex.join(u' ') + (text.size() > 120 ? u" ..."_s : QString());
+}
+
+// Whether a line edit like `field` shows `text` and `other` alike, pixel for
+// pixel, each seen from its beginning.
+[[nodiscard]] bool shown_alike(const QLineEdit *field, const QString &text, const QString &other)
+{
+    const auto picture = [field](const QString &shown) {
+        QLineEdit edit;
+        edit.setFont(field->font());
+        edit.resize(field->size());
+        edit.setText(shown);
+        edit.setCursorPosition(0);
+        return edit.grab().toImage();
+    };
+    return picture(text) == picture(other);
 }
 
 } // namespace
@@ -300,6 +328,64 @@ private slots:
         zarvin_test::click(&window, u"pushButton_edit_record"_s);
         QCOMPARE(child<QLineEdit>(&window, u"lineEdit_name"_s)->text(), name);
         QCOMPARE(child<QLineEdit>(&window, u"lineEdit_contacts"_s)->text(), contacts);
+    }
+
+    // The contacts field shows a line break as a space; one that comes in
+    // with copied text is stored as that space, so that the card shows the
+    // contacts on one line, as the editor showed them.
+    void aLineBreakPastedOrDroppedIntoTheContactsIsStoredAsTheFieldShowsIt_data()
+    {
+        QTest::addColumn<CopiedText>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+
+        struct Sample
+        {
+            const char *what;
+            QString text;
+            QString stored;
+        };
+        const QList<Sample> samples{
+            {"a line feed", u"8 900 123\n45 67"_s, u"8 900 123 45 67"_s},
+            {"a carriage return and a line feed", u"8 900 123\r\n45 67"_s, u"8 900 123  45 67"_s},
+            {"a carriage return", u"8 900 123\r45 67"_s, u"8 900 123 45 67"_s},
+            {"a line feed at the end", u"8 900 123\n"_s, u"8 900 123 "_s},
+            {"two lines of an address", u"г. Москва,\nул. Ленина, 1\n"_s, u"г. Москва, ул. Ленина, 1 "_s},
+            {"a vertical tab and a form feed", u"8 900\v123\f45"_s, u"8 900 123 45"_s},
+            {"line and paragraph separators", u"8 900\u2028123\u202945"_s, u"8 900 123 45"_s},
+        };
+        const QList<QPair<CopiedText, const char *>> ways{
+            {CopiedText::PastedWithCtrlV, "pasted with Ctrl+V"},
+            {CopiedText::PastedFromTheMenu, "pasted from the context menu"},
+            {CopiedText::Dropped, "dropped"},
+        };
+        for (const auto &[way, words] : ways) {
+            for (const Sample &sample : samples)
+                QTest::addRow("%s %s", sample.what, words) << way << sample.text << sample.stored;
+        }
+    }
+
+    void aLineBreakPastedOrDroppedIntoTheContactsIsStoredAsTheFieldShowsIt()
+    {
+        QFETCH(CopiedText, way);
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+
+        zarvinMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        zarvin_test::click(&window, u"pushButton_new_record"_s);
+        auto *contacts = child<QLineEdit>(&window, u"lineEdit_contacts"_s);
+        zarvin_test::retype(contacts, CONTACTS_BEFORE);
+
+        zarvin_test::put_copied_text(contacts, way, text, zarvin_test::point_at(contacts, int(CONTACTS_BEFORE.size())));
+
+        QVERIFY2(contacts->text() == CONTACTS_BEFORE + stored,
+                 qPrintable(
+                     u"field holds %1\nexpected   %2"_s.arg(units(contacts->text()), units(CONTACTS_BEFORE + stored))));
+        QVERIFY(shown_alike(contacts, contacts->text(), CONTACTS_BEFORE + text));
+        zarvin_test::click(&window, u"pushButton_save_record"_s);
+        QCOMPARE(zarvin_test::card_texts(&window).back(), CONTACTS_BEFORE + stored);
     }
 
     void undoAndRedoNeverBringBackHalfACharacter()

@@ -22,8 +22,29 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+using zarvin_test::CopiedText;
 
 namespace {
+
+const QString DEFAULT_NAME = u"Не Указано"_s;
+
+// A window with the editor open on a new record, its name field holding the
+// default as the program put it there.
+std::unique_ptr<zarvinMainWindow> window_with_new_record()
+{
+    auto window = zarvin_test::shown_window();
+    if (window)
+        zarvin_test::click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
+    return window;
+}
+
+// The ways of putting copied text in, with the words a row tag names them by.
+const QList<QPair<CopiedText, const char *>> COPIED_TEXT_WAYS{
+    {CopiedText::PastedWithCtrlV, "pasted with Ctrl+V"},
+    {CopiedText::PastedWithShiftInsert, "pasted with Shift+Insert"},
+    {CopiedText::PastedFromTheMenu, "pasted from the context menu"},
+    {CopiedText::Dropped, "dropped"},
+};
 
 // A window with the editor open on a new record and the name field emptied.
 std::unique_ptr<zarvinMainWindow> window_with_empty_name_field()
@@ -343,6 +364,101 @@ private slots:
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(edit->text(), after);
         }
+    }
+
+    // The default name is the program's, not the operator's: a name pasted or
+    // dropped anywhere into it, while nobody has edited it, takes its place,
+    // so that the operator need not select it first. The name rule still
+    // judges what is pasted.
+    void aNamePastedOrDroppedIntoTheUntouchedDefaultTakesItsPlace_data()
+    {
+        QTest::addColumn<CopiedText>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+
+        for (const auto &[way, words] : COPIED_TEXT_WAYS) {
+            QTest::addRow("a name %s", words) << way << u"Иванов Иван"_s << u"Иванов Иван"_s;
+            QTest::addRow("a name with spaces and a line break around it %s", words)
+                << way << u"  Иванов Иван\n"_s << u"Иванов Иван"_s;
+            QTest::addRow("a name the rule refuses %s", words) << way << u"иванов Иван"_s << DEFAULT_NAME;
+        }
+    }
+
+    void aNamePastedOrDroppedIntoTheUntouchedDefaultTakesItsPlace()
+    {
+        QFETCH(CopiedText, way);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+
+        const auto window = window_with_new_record();
+        QVERIFY(window);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        QCOMPARE(name->text(), DEFAULT_NAME);
+        QSignalSpy rejected(name, &QLineEdit::inputRejected);
+
+        // Between "Не" and "Указано".
+        const Qt::DropAction action = zarvin_test::put_copied_text(name, way, text, zarvin_test::point_at(name, 2));
+
+        QCOMPARE(name->text(), shown);
+        QCOMPARE(rejected.count(), shown == DEFAULT_NAME ? 1 : 0);
+        if (way == CopiedText::Dropped)
+            QCOMPARE(action, shown == DEFAULT_NAME ? Qt::IgnoreAction : Qt::MoveAction);
+        zarvin_test::click(window.get(), u"pushButton_save_record"_s);
+        QCOMPARE(zarvin_test::card_texts(window.get()).front(), shown);
+    }
+
+    // Once the operator has edited the name, even back to the default, or
+    // has pasted into it, a paste or drop goes in where it lands.
+    void aPasteOrDropIntoAnEditedNameGoesInWhereItLands_data()
+    {
+        QTest::addColumn<CopiedText>("way");
+        QTest::addColumn<int>("erased");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted_first");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+
+        for (const auto &[way, words] : COPIED_TEXT_WAYS) {
+            QTest::addRow("a name %s after a space typed after the default", words)
+                << way << 0 << u" "_s << QString() << u"Иванов"_s << u"Не Указано Иванов"_s;
+            QTest::addRow("a name %s after the default was erased and typed again", words)
+                << way << 3 << u"ано"_s << QString() << u"Иванов"_s << DEFAULT_NAME;
+            QTest::addRow("a name %s after a pasted name", words)
+                << way << 0 << QString() << u"Иванов"_s << u" Иван"_s << u"Иванов Иван"_s;
+        }
+    }
+
+    void aPasteOrDropIntoAnEditedNameGoesInWhereItLands()
+    {
+        QFETCH(CopiedText, way);
+        QFETCH(int, erased);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted_first);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+
+        const auto window = window_with_new_record();
+        QVERIFY(window);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        if (pasted_first.isEmpty()) {
+            QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, zarvin_test::point_at(name, DEFAULT_NAME.size()));
+            for (int i = 0; i < erased; ++i)
+                QTest::keyClick(name, Qt::Key_Backspace);
+            zarvin_test::type_text(name, typed);
+        } else {
+            zarvin_test::put_copied_text(name, way, pasted_first, zarvin_test::point_at(name, 2));
+            QCOMPARE(name->text(), pasted_first);
+        }
+        const QString before = name->text();
+
+        const Qt::DropAction action =
+            zarvin_test::put_copied_text(name, way, text, zarvin_test::point_at(name, int(before.size())));
+
+        QCOMPARE(name->text(), shown);
+        if (way == CopiedText::Dropped)
+            QCOMPARE(action, shown == before ? Qt::IgnoreAction : Qt::MoveAction);
+        zarvin_test::click(window.get(), u"pushButton_save_record"_s);
+        QCOMPARE(zarvin_test::card_texts(window.get()).front(), shown);
     }
 };
 

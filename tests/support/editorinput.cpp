@@ -5,10 +5,17 @@
 #include "qtcompat.h"
 #include "testsupport.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -107,6 +114,86 @@ void fill_editor(QWidget *window, const EditorEntry &entry)
     retype_number(child<QSpinBox>(window, u"spinBox_experience"_s), entry.experience);
     retype_number(child<QSpinBox>(window, u"spinBox_salary"_s), entry.salary);
     retype(child<QLineEdit>(window, u"lineEdit_contacts"_s), entry.contacts);
+}
+
+QPoint point_at(QLineEdit *field, int position)
+{
+    const int middle = field->height() / 2;
+    for (int x = 0; x < field->width(); ++x) {
+        if (field->cursorPositionAt(QPoint(x, middle)) == position)
+            return QPoint(x, middle);
+    }
+    QTest::qFail(qPrintable(u"no point of the field puts the cursor at %1"_s.arg(position)), __FILE__, __LINE__);
+    return {};
+}
+
+namespace {
+
+// Opens the field's context menu at `at` as a right click does and clicks
+// its paste.
+void paste_from_context_menu(QLineEdit *field, QPoint at)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QCoreApplication::sendEvent(field, &event);
+    QMenu *menu = nullptr;
+    if (!QTest::qWaitFor([&menu] {
+            return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr;
+        })) {
+        QTest::qFail("the field's context menu did not open", __FILE__, __LINE__);
+        return;
+    }
+    // The item a person reads as the toolkit's "Paste", its shortcut aside.
+    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == caption)
+            paste = action;
+    }
+    if (!paste || !paste->isEnabled() || !QTest::qWaitForWindowExposed(menu)) {
+        QTest::qFail("the field's context menu has no paste to click", __FILE__, __LINE__);
+        return;
+    }
+    const QPoint item = menu->actionGeometry(paste).center();
+    QTest::mouseMove(menu, item);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item);
+    if (!QTest::qWaitFor([] {
+            return QApplication::activePopupWidget() == nullptr;
+        }))
+        QTest::qFail("the field's context menu stayed open", __FILE__, __LINE__);
+}
+
+} // namespace
+
+Qt::DropAction put_copied_text(QLineEdit *field, CopiedText way, const QString &text, QPoint at)
+{
+    if (way == CopiedText::Dropped) {
+        QMimeData data;
+        data.setText(text);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(field, &move);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(field, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, at);
+    switch (way) {
+    case CopiedText::PastedWithCtrlV:
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case CopiedText::PastedWithShiftInsert:
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case CopiedText::PastedFromTheMenu:
+        paste_from_context_menu(field, at);
+        break;
+    case CopiedText::Dropped:
+        break;
+    }
+    return Qt::IgnoreAction;
 }
 
 QStringList card_texts(const QWidget *window)

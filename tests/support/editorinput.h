@@ -4,12 +4,14 @@
 
 #include <QDate>
 #include <QMetaType>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 class QAbstractButton;
 class QDateEdit;
-class QPoint;
+class QLineEdit;
 class QTextBrowser;
 class QWidget;
 
@@ -109,6 +111,22 @@ void type_date(QDateEdit *field, QDate date);
 // the mouse and the keyboard.
 void fill_editor(QWidget *window, const EditorEntry &entry);
 
+// The ways a person puts copied text into a text field.
+enum class CopiedText { PastedWithCtrlV, PastedWithShiftInsert, PastedFromTheMenu, Dropped };
+
+// The point of `field` where the cursor goes between the characters before
+// and after `position` of its text, as a click or a drop there puts it.
+[[nodiscard]] QPoint point_at(QLineEdit *field, int position);
+
+// Puts `text` into `field` as a person does it `way`: for a paste, the text
+// is copied to the clipboard, the field clicked at `at`, and then the keys
+// pressed or the field's context menu opened there and its paste clicked;
+// for a drop, the text is dragged in from another program, which proposes a
+// move (Shift held) and allows a copy, and dropped at `at`. Returns what the
+// drop reports to its source, Qt::IgnoreAction when refused (and for a
+// paste).
+Qt::DropAction put_copied_text(QLineEdit *field, CopiedText way, const QString &text, QPoint at);
+
 // What the record card of `window` shows, in the card's order: full name,
 // age, birth date, sex, profession, education, disability, experience,
 // salary, and the contacts as plain text.
@@ -121,3 +139,4 @@ void fill_editor(QWidget *window, const EditorEntry &entry);
 } // namespace zarvin_test
 
 Q_DECLARE_METATYPE(zarvin_test::EditorEntry)
+Q_DECLARE_METATYPE(zarvin_test::CopiedText)
