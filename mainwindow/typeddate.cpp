@@ -2,6 +2,8 @@
 // Copyright 2026 zarvin developers
 #include "typeddate.h"
 
+#include "qtcompat.h"
+
 #include <QCalendar>
 #include <QStringList>
 

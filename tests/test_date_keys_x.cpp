@@ -6,6 +6,7 @@
 // toolkit's X input handling, as an operator's do, and what the record
 // keeps is compared with what was typed.
 
+#include "qtcompat.h"
 #include "testsupport.h"
 #include "xserver.h"
 #include "zarvinmainwindow.h"

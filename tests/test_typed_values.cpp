@@ -6,6 +6,7 @@
 // from 10.05.1964 to 10.05.2008, a new record born on 10.05.1974.
 
 #include "editorinput.h"
+#include "qtcompat.h"
 #include "shownwindow.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
