@@ -158,7 +158,7 @@ void zarvinMainWindow::setup_input()
     ui.lineEdit_contacts->setValidator(&contacts_validator);
     take_text_whole(ui.lineEdit_name, TextEnds::Trimmed);
     take_text_whole(ui.lineEdit_contacts, TextEnds::AsTheyAre);
-    explain_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
+    explain_name_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
     explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
     follow_years_word(ui.spinBox_experience);
     keep_current_row_selected(ui.listWidget_main);
