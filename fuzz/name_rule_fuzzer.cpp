@@ -3,10 +3,12 @@
 // Checks LineEditNameValidator against the full-name rule written out as a
 // regular expression, on any text: the validator answers Acceptable exactly
 // for the names the expression matches, never answers Intermediate, and
-// leaves its text and cursor arguments as they were.
+// leaves its text and cursor arguments as they were; name_refusal gives a
+// reason exactly for the texts the validator refuses.
 
 #include "fuzzinput.h"
 #include "lineeditnamevalidator.h"
+#include "namerefusal.h"
 #include "qtcompat.h"
 
 #include <QRegularExpression>
@@ -62,6 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if ((state == QValidator::Acceptable) != is_name(input.text))
         fail(state == QValidator::Acceptable ? "accepted a text that breaks the name rule"
                                              : "refused a text that keeps the name rule",
+             input.text);
+    if (name_refusal(input.text).isEmpty() != (state == QValidator::Acceptable))
+        fail(state == QValidator::Acceptable ? "gave a reason for an accepted text"
+                                             : "gave no reason for a refused text",
              input.text);
     return 0;
 }

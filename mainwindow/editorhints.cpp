@@ -3,14 +3,23 @@
 #include "editorhints.h"
 
 #include "accessibility.h"
+#include "namerefusal.h"
 #include "recordcard.h"
+#include "textdrops.h"
 
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QToolTip>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -41,6 +50,129 @@ QString in_lines(const QString &text, const QFont &font, int width)
     return lines;
 }
 
+// `text` with its part from `start` to `end` replaced by `inserted`.
+QString replaced(const QString &text, int start, int end, const QString &inserted)
+{
+    return text.left(start) + inserted + text.mid(end);
+}
+
+// Whether a line edit takes the key's text as typed text, as the toolkit
+// decides it (QInputControl::isAcceptableInput).
+bool types_text(const QKeyEvent &key)
+{
+    const QString text = key.text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    if (key.modifiers() == Qt::ControlModifier || key.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// Explains each refusal of the full-name field by what the refused edit
+// would have left in it. Just before the field handles a key, the text that
+// the key would leave is worked out from the field's text, selection and
+// cursor, as the field itself edits; the next event of another kind of
+// input, from the release of the key on, forgets it. A refusal while it is
+// known is explained by name_refusal(), any other one by the whole rule.
+class NameRefusals : public QObject
+{
+public:
+    NameRefusals(QLineEdit *field, QString rule) : QObject(field), field(field), rule(std::move(rule))
+    {
+        field->installEventFilter(this);
+        QObject::connect(field, &QLineEdit::inputRejected, this, [this] {
+            const QString reason = candidate ? name_refusal(*candidate) : QString();
+            explain_at(this->field, reason.isEmpty() ? this->rule : reason);
+        });
+    }
+
+protected:
+    // Takes no event: it only looks.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != field)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            candidate = after_key(*static_cast<QKeyEvent *>(event));
+            break;
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+        case QEvent::FocusOut:
+            candidate.reset();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The text the field would have after handling `key`, as the toolkit's
+    // line edit handles it (QWidgetLineControl::processKeyEvent); none for a
+    // key that edits in a way not worked out here, or not at all.
+    [[nodiscard]] std::optional<QString> after_key(const QKeyEvent &key) const
+    {
+        if (field->isReadOnly())
+            return std::nullopt;
+        const QString text = field->text();
+        const bool selected = field->hasSelectedText();
+        const int start = selected ? field->selectionStart() : field->cursorPosition();
+        const int end = selected ? start + int(field->selectedText().size()) : start;
+        if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo))
+            return std::nullopt;
+        if (key.matches(QKeySequence::Paste)) {
+            // Ctrl+Shift+Insert pastes the selection of X11 instead.
+            if (key.key() == Qt::Key_Insert && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+                return std::nullopt;
+            const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+            return text_after_paste(field, pasted);
+        }
+        if (key.matches(QKeySequence::Cut))
+            return replaced(text, start, end, QString());
+        if (key.matches(QKeySequence::DeleteEndOfLine))
+            return text.left(field->cursorPosition());
+        if (key.matches(QKeySequence::Delete)) {
+            if (selected || start == text.size())
+                return replaced(text, start, end, QString());
+            // The whole character after the cursor, as the field deletes it.
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+            characters.setPosition(start);
+            return replaced(text, start, int(characters.toNextBoundary()), QString());
+        }
+        if (key.matches(QKeySequence::DeleteStartOfWord) || key.matches(QKeySequence::DeleteEndOfWord) ||
+            key.matches(QKeySequence::DeleteCompleteLine))
+            return std::nullopt;
+        if (key.key() == Qt::Key_Backspace) {
+            if (key.modifiers() & Qt::ControlModifier)
+                return std::nullopt;
+            if (selected || start == 0)
+                return replaced(text, start, end, QString());
+            // The character before the cursor, both halves of a surrogate
+            // pair.
+            const bool pair = start > 1 && text.at(start - 1).isLowSurrogate() && text.at(start - 2).isHighSurrogate();
+            return replaced(text, start - (pair ? 2 : 1), start, QString());
+        }
+        if (types_text(key))
+            return replaced(text, start, end, key.text());
+        return std::nullopt;
+    }
+
+    QLineEdit *field;
+    QString rule;
+    std::optional<QString> candidate;
+};
+
 } // namespace
 
 void explain_at(QWidget *widget, const QString &why)
@@ -60,6 +192,11 @@ void explain_refusals(QLineEdit *field, const QString &why)
     QObject::connect(field, &QLineEdit::inputRejected, field, [field, why] {
         explain_at(field, why);
     });
+}
+
+void explain_name_refusals(QLineEdit *field, const QString &rule)
+{
+    new NameRefusals(field, rule);
 }
 
 void follow_years_word(QSpinBox *years)

@@ -17,6 +17,14 @@ void explain_at(QWidget *widget, const QString &why);
 // and rule stay as they are.
 void explain_refusals(QLineEdit *field, const QString &why);
 
+// The same for the full-name field `field`, but each refusal says what is
+// wrong with the key refused, as name_refusal() tells it of the text the key
+// would have left: a key typed, Backspace, Delete, Ctrl+X, or Ctrl+V and
+// Shift+Insert, which paste as take_text_whole() lets the text in. That is to be called for the field first: it takes
+// the paste keys, and only after it is this one shown them first. Where the text an edit would have left is not known,
+// as for a drop or a paste from the context menu, the refusal shows `rule`, the whole rule.
+void explain_name_refusals(QLineEdit *field, const QString &rule);
+
 // Keeps the suffix of a spin box of years in step with its value, with the
 // word the record card uses: "1 год", "2 года", "5 лет".
 void follow_years_word(QSpinBox *years);

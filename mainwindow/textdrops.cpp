@@ -138,6 +138,19 @@ private:
             field->setCursorPosition(cursor);
     }
 
+public:
+    // The field's text after a paste of `text`, as paste() puts it in.
+    [[nodiscard]] QString after_paste(const QString &text) const
+    {
+        const QString current = field->text();
+        if (replaces_placeholder(text))
+            return taken(text, 0, int(current.size()));
+        const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+        const int end = field->hasSelectedText() ? start + int(field->selectedText().size()) : start;
+        return current.left(start) + taken(text, start, end) + current.mid(end);
+    }
+
+private:
     // Pastes the clipboard's text as taken() fits it in. Text that needs no
     // fitting is left to the field.
     bool paste(QClipboard::Mode mode)
@@ -241,4 +254,16 @@ private:
 void take_text_whole(QLineEdit *field, TextEnds ends, LineBreaks breaks, const QString &placeholder)
 {
     new TextTaker(field, ends, breaks, placeholder);
+}
+
+QString text_after_paste(const QLineEdit *field, const QString &text)
+{
+    for (const QObject *child : field->children()) {
+        if (const auto *taker = dynamic_cast<const TextTaker *>(child))
+            return taker->after_paste(text);
+    }
+    const QString current = field->text();
+    const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    const int end = field->hasSelectedText() ? start + int(field->selectedText().size()) : start;
+    return current.left(start) + text + current.mid(end);
 }

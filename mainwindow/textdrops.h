@@ -20,3 +20,7 @@ enum class LineBreaks { AsTheyAre, AsShown };
 // nobody has edited it since, a paste or drop takes the place of all of it,
 // as if it were selected.
 void take_text_whole(QLineEdit *field, TextEnds ends, LineBreaks breaks, const QString &placeholder);
+
+// The text `field` holds after `text` is pasted into it with the keys, as
+// take_text_whole() lets it in.
+[[nodiscard]] QString text_after_paste(const QLineEdit *field, const QString &text);

@@ -170,7 +170,7 @@ void zarvinMainWindow::setup_input()
     ui.lineEdit_contacts->setValidator(&contacts_validator);
     take_text_whole(ui.lineEdit_name, TextEnds::Trimmed, LineBreaks::AsTheyAre, DEFAULT_FIO);
     take_text_whole(ui.lineEdit_contacts, TextEnds::AsTheyAre, LineBreaks::AsShown, QString());
-    explain_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
+    explain_name_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
     explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
     follow_years_word(ui.spinBox_experience);
     new DateEntry(ui.dateEdit_birthday, [this] {

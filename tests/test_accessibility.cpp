@@ -353,16 +353,17 @@ private slots:
         QCOMPARE(last_notice(window.get()), notice);
     }
 
-    void aRefusedKeyIsAnnouncedWithTheRule()
+    void aRefusedKeyIsAnnouncedWithItsReason()
     {
         const auto window = zarvin_test::shown_window();
         QVERIFY(window);
         click(window.get(), u"pushButton_new_record"_s);
         auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
-        QVERIFY(last_notice(window.get()) != name->toolTip());
+        const QString reason = u"Цифра «7» не допускается: в полном имени только буквы и пробелы между словами."_s;
+        QVERIFY(last_notice(window.get()) != reason);
         QTest::keyClick(name, Qt::Key_7);
         QCOMPARE(name->text(), u"Не Указано"_s);
-        QCOMPARE(last_notice(window.get()), name->toolTip());
+        QCOMPARE(last_notice(window.get()), reason);
 
         // Refused again while the explanation is still shown, as a held key
         // is, it is not said again; once it is gone, it is.
@@ -374,7 +375,7 @@ private slots:
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
         QTest::keyClick(name, Qt::Key_7);
-        QCOMPARE(last_notice(window.get()), name->toolTip());
+        QCOMPARE(last_notice(window.get()), reason);
     }
 
     void anEmptyIndexSaysHowToBeginWhenTheWindowBecomesActive()

@@ -256,15 +256,21 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("explanation");
-        const QString rule = u"До трёх слов через пробел, каждое с заглавной буквы и дальше только строчными, "
-                             u"латиницей или кириллицей без «ё», всего не более 45 знаков."_s;
         const QString limit =
             u"Поле вмещает не более 100 знаков; эмодзи и некоторые редкие знаки считаются за два и больше"_s;
-        QTest::newRow("name: a small letter first") << u"lineEdit_name"_s << QString() << u"и"_s << rule;
-        QTest::newRow("name: ё") << u"lineEdit_name"_s << u"Сем"_s << u"ё"_s << rule;
-        QTest::newRow("name: a hyphen") << u"lineEdit_name"_s << u"Римский"_s << u"-"_s << rule;
-        QTest::newRow("name: a capital inside a word") << u"lineEdit_name"_s << u"Римский"_s << u"К"_s << rule;
-        QTest::newRow("name: the 46th letter") << u"lineEdit_name"_s << u"Ы"_s + QString(44, u'ы') << u"ы"_s << rule;
+        QTest::newRow("name: a small letter first")
+            << u"lineEdit_name"_s << QString() << u"и"_s
+            << u"Строчная буква «и» не может начинать слово: каждое слово пишется с заглавной буквы."_s;
+        QTest::newRow("name: ё") << u"lineEdit_name"_s << u"Сем"_s << u"ё"_s
+                                 << u"Буква «ё» не допускается: вместо неё пишите «е»."_s;
+        QTest::newRow("name: a hyphen")
+            << u"lineEdit_name"_s << u"Римский"_s << u"-"_s
+            << u"Дефис «-» не допускается: в полном имени только буквы и пробелы между словами."_s;
+        QTest::newRow("name: a capital inside a word")
+            << u"lineEdit_name"_s << u"Римский"_s << u"К"_s
+            << u"Заглавная буква «К» возможна только в начале слова; дальше пишите строчными."_s;
+        QTest::newRow("name: the 46th letter") << u"lineEdit_name"_s << u"Ы"_s + QString(44, u'ы') << u"ы"_s
+                                               << u"Полное имя не может быть длиннее 45 знаков."_s;
         QTest::newRow("name: accepted") << u"lineEdit_name"_s << u"Сем"_s << u"е"_s << QString();
         QTest::newRow("contacts: the 101st character")
             << u"lineEdit_contacts"_s << QString(100, u'x') << u"y"_s << limit;
@@ -326,7 +332,7 @@ private slots:
         QVERIFY(tip);
         const QFontMetrics metrics(tip->font());
         const QStringList lines = QToolTip::text().split(u'\n');
-        QVERIFY2(lines.size() >= 3, qPrintable(QToolTip::text()));
+        QVERIFY2(lines.size() >= 2, qPrintable(QToolTip::text()));
         for (const QString &line : lines) {
             QVERIFY2(line.endsWith(u' ') || line == lines.last(), qPrintable(line));
             QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= 50 * metrics.averageCharWidth(), qPrintable(line));
