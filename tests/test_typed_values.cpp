@@ -76,6 +76,20 @@ private:
             QTest::keyClicks(field, keys);
     }
 
+    // Types `keys` into the field of this name as a person does: into the
+    // birth date from its day on, over the whole number of a spin box.
+    QAbstractSpinBox *type_into(const QString &name, const QString &keys) const
+    {
+        auto *field = child<QAbstractSpinBox>(window.get(), name);
+        if (field == birthday()) {
+            tab_into_birthday();
+            QTest::keyClicks(birthday(), keys);
+        } else {
+            type_number(name, keys);
+        }
+        return field;
+    }
+
     [[nodiscard]] int info_page() const
     {
         return child<QStackedWidget>(window.get(), u"stackedWidget_info"_s)->currentIndex();
@@ -176,13 +190,7 @@ private slots:
         QFETCH(Leave, leave);
         QFETCH(QString, hint);
 
-        auto *typed_into = child<QAbstractSpinBox>(window.get(), field);
-        if (typed_into == birthday()) {
-            tab_into_birthday();
-            QTest::keyClicks(birthday(), keys);
-        } else {
-            type_number(field, keys);
-        }
+        auto *typed_into = type_into(field, keys);
         const QString shows = typed_into->text();
         switch (leave) {
         case Leave::Tab:
@@ -239,13 +247,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, hint);
 
-        auto *typed_into = child<QAbstractSpinBox>(window.get(), field);
-        if (typed_into == birthday()) {
-            tab_into_birthday();
-            QTest::keyClicks(birthday(), keys);
-        } else {
-            type_number(field, keys);
-        }
+        auto *typed_into = type_into(field, keys);
         QCOMPARE(typed_into->text(), shown);
         QTRY_COMPARE(shown_hint(), hint);
     }

@@ -4,24 +4,24 @@
 
 namespace {
 
-bool in_range(char16_t c, char16_t first, char16_t last)
+bool in_range(char32_t c, char32_t first, char32_t last)
 {
     return c >= first && c <= last;
 }
 
+} // namespace
+
 // 'Ё' and 'ё' lie outside the Cyrillic ranges and are refused like any other
 // character that is not a plain letter.
-bool is_capital(char16_t c)
+bool LineEditNameValidator::is_capital(char32_t c)
 {
-    return in_range(c, u'A', u'Z') || in_range(c, u'\u0410', u'\u042F');
+    return in_range(c, U'A', U'Z') || in_range(c, U'\u0410', U'\u042F');
 }
 
-bool is_small(char16_t c)
+bool LineEditNameValidator::is_small(char32_t c)
 {
-    return in_range(c, u'a', u'z') || in_range(c, u'\u0430', u'\u044F');
+    return in_range(c, U'a', U'z') || in_range(c, U'\u0430', U'\u044F');
 }
-
-} // namespace
 
 LineEditNameValidator::LineEditNameValidator(QObject *parent) : QValidator(parent)
 {}

@@ -18,6 +18,10 @@ public:
 
     State validate(QString &text, int &position) const override;
 
+    // The letters of a word: Latin or Cyrillic, capital or small.
+    [[nodiscard]] static bool is_capital(char32_t c);
+    [[nodiscard]] static bool is_small(char32_t c);
+
     static constexpr int MAX_LENGTH = 45;
     static constexpr int MAX_SPACES = 2;
 };

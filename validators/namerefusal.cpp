@@ -57,22 +57,7 @@ const QString OTHER_SIGN = QStringLiteral("Знак «%1»");
 // The reasons speak of three words.
 static_assert(LineEditNameValidator::MAX_SPACES == 2);
 
-// The letters the rule takes, as LineEditNameValidator reads them: 'Ё' and
-// 'ё' lie outside the Cyrillic ranges.
-bool in_range(char32_t c, char32_t first, char32_t last)
-{
-    return c >= first && c <= last;
-}
-
-bool is_capital(char32_t c)
-{
-    return in_range(c, U'A', U'Z') || in_range(c, U'\u0410', U'\u042F');
-}
-
-bool is_small(char32_t c)
-{
-    return in_range(c, U'a', U'z') || in_range(c, U'\u0430', U'\u044F');
-}
+using Rule = LineEditNameValidator;
 
 // One character of a text: its code point and its UTF-16 units, a
 // surrogate pair for a character outside the Basic Multilingual Plane and a
@@ -198,11 +183,11 @@ QString name_refusal(const QString &candidate)
             if (++spaces > LineEditNameValidator::MAX_SPACES)
                 return texts::THIRD_SPACE;
             word_start = true;
-        } else if (is_capital(c.code)) {
+        } else if (Rule::is_capital(c.code)) {
             if (!word_start)
                 return texts::CAPITAL_INSIDE.arg(c.units);
             word_start = false;
-        } else if (is_small(c.code)) {
+        } else if (Rule::is_small(c.code)) {
             if (word_start)
                 return texts::SMALL_FIRST.arg(c.units);
         } else {
