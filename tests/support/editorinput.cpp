@@ -153,9 +153,16 @@ void paste_from_context_menu(QLineEdit *field, QPoint at)
         QTest::qFail("the field's context menu has no paste to click", __FILE__, __LINE__);
         return;
     }
-    const QPoint item = menu->actionGeometry(paste).center();
-    QTest::mouseMove(menu, item);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item);
+    // Chosen with the keys, as a person can: a click sent to the menu left
+    // it without triggering the item on Qt 6.8 (Debian 13), the keys reach
+    // it on every version.
+    for (int step = 0; step < menu->actions().size() && menu->activeAction() != paste; ++step)
+        QTest::keyClick(menu, Qt::Key_Down);
+    if (menu->activeAction() != paste) {
+        QTest::qFail("the keys do not reach the field's paste", __FILE__, __LINE__);
+        return;
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
     if (!QTest::qWaitFor([] {
             return QApplication::activePopupWidget() == nullptr;
         }))

@@ -120,7 +120,7 @@ enum class CopiedText { PastedWithCtrlV, PastedWithShiftInsert, PastedFromTheMen
 
 // Puts `text` into `field` as a person does it `way`: for a paste, the text
 // is copied to the clipboard, the field clicked at `at`, and then the keys
-// pressed or the field's context menu opened there and its paste clicked;
+// pressed or the field's context menu opened there and its paste chosen;
 // for a drop, the text is dragged in from another program, which proposes a
 // move (Shift held) and allows a copy, and dropped at `at`. Returns what the
 // drop reports to its source, Qt::IgnoreAction when refused (and for a
