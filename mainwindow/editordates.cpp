@@ -2,6 +2,8 @@
 // Copyright 2026 zarvin developers
 #include "editordates.h"
 
+#include <algorithm>
+
 QDate birth_date_minimum(QDate today)
 {
     return today.addYears(-60);
@@ -19,5 +21,5 @@ QDate default_birth_date(QDate minimum)
 
 int experience_maximum(QDate birthday, QDate today)
 {
-    return today.year() - birthday.year() - 12;
+    return std::max(0, today.year() - birthday.year() - 12);
 }

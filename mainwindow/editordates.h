@@ -15,5 +15,6 @@
 // The birth date a new record starts with: 10 years after the earliest.
 [[nodiscard]] QDate default_birth_date(QDate minimum);
 // The most years of work a person born on `birthday` can have: only the
-// years count, the first 12 of a life excluded.
+// years count, the first 12 of a life excluded; none when the day lies before
+// that (a clock set back).
 [[nodiscard]] int experience_maximum(QDate birthday, QDate today);
