@@ -14,6 +14,17 @@ QDate birth_date_maximum(QDate minimum)
     return minimum.addYears(44);
 }
 
+BirthDateRange birth_date_range(QDate today, QDate held)
+{
+    const QDate minimum = birth_date_minimum(today);
+    BirthDateRange range{minimum, birth_date_maximum(minimum)};
+    if (held.isValid()) {
+        range.minimum = std::min(range.minimum, held);
+        range.maximum = std::max(range.maximum, held);
+    }
+    return range;
+}
+
 QDate default_birth_date(QDate minimum)
 {
     return minimum.addYears(10);

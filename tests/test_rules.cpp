@@ -169,6 +169,33 @@ private slots:
         QCOMPARE(experience_maximum(default_date, today), 38);
     }
 
+    void theBirthDateRangeHoldsTheDateOfTheRecordEdited_data()
+    {
+        QTest::addColumn<QDate>("held");
+        QTest::addColumn<QDate>("minimum");
+        QTest::addColumn<QDate>("maximum");
+
+        // On 1 January 2025 the editor takes 1 January 1965 to 1 January 2009.
+        QTest::newRow("no record") << QDate() << QDate(1965, 1, 1) << QDate(2009, 1, 1);
+        QTest::newRow("born inside the range") << QDate(1990, 6, 15) << QDate(1965, 1, 1) << QDate(2009, 1, 1);
+        QTest::newRow("born on the earliest day") << QDate(1965, 1, 1) << QDate(1965, 1, 1) << QDate(2009, 1, 1);
+        QTest::newRow("born on yesterday's earliest day")
+            << QDate(1964, 12, 31) << QDate(1964, 12, 31) << QDate(2009, 1, 1);
+        QTest::newRow("born after the latest day, saved under a later clock")
+            << QDate(2015, 3, 1) << QDate(1965, 1, 1) << QDate(2015, 3, 1);
+    }
+
+    void theBirthDateRangeHoldsTheDateOfTheRecordEdited()
+    {
+        QFETCH(QDate, held);
+        QFETCH(QDate, minimum);
+        QFETCH(QDate, maximum);
+
+        const BirthDateRange range = birth_date_range(QDate(2025, 1, 1), held);
+        QCOMPARE(range.minimum, minimum);
+        QCOMPARE(range.maximum, maximum);
+    }
+
     void theExperienceMaximumCountsOnlyYears_data()
     {
         QTest::addColumn<QDate>("birthday");
