@@ -2,6 +2,8 @@
 // Copyright 2026 zarvin developers
 #include "editordates.h"
 
+#include <algorithm>
+
 QDate birth_date_minimum(QDate today)
 {
     return today.addYears(-60);
@@ -12,6 +14,17 @@ QDate birth_date_maximum(QDate minimum)
     return minimum.addYears(44);
 }
 
+BirthDateRange birth_date_range(QDate today, QDate held)
+{
+    const QDate minimum = birth_date_minimum(today);
+    BirthDateRange range{minimum, birth_date_maximum(minimum)};
+    if (held.isValid()) {
+        range.minimum = std::min(range.minimum, held);
+        range.maximum = std::max(range.maximum, held);
+    }
+    return range;
+}
+
 QDate default_birth_date(QDate minimum)
 {
     return minimum.addYears(10);
@@ -19,5 +32,5 @@ QDate default_birth_date(QDate minimum)
 
 int experience_maximum(QDate birthday, QDate today)
 {
-    return today.year() - birthday.year() - 12;
+    return std::max(0, today.year() - birthday.year() - 12);
 }

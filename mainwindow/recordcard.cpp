@@ -12,6 +12,8 @@
 #include <QTextCursor>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,7 +39,7 @@ int age_in_years(QDate birthday, QDate today)
     int age = today.year() - birthday.year();
     if (today.month() < birthday.month() || (today.month() == birthday.month() && today.day() < birthday.day()))
         --age;
-    return age;
+    return std::max(0, age);
 }
 
 QList<ContactLink> contact_links(const QString &contacts)

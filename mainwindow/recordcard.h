@@ -13,7 +13,7 @@ class QTextBrowser;
 
 // Age in completed years on `today` of a person born on `birthday`. A person
 // born on 29 February grows a year older on 1 March when the year has no
-// 29 February.
+// 29 February. A day before the birth, as a clock set back gives, counts 0.
 [[nodiscard]] int age_in_years(QDate birthday, QDate today);
 
 // A web or e-mail address found in the contacts text, with the address a

@@ -8,6 +8,7 @@
 #include "buttonkeys.h"
 #include "cachedrowdelegate.h"
 #include "dateentry.h"
+#include "daywatch.h"
 #include "editordates.h"
 #include "editorhints.h"
 #include "fittocontent.h"
@@ -82,10 +83,8 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     current = -1;
     ui.lineEdit_name->setValidator(&name_validator);
 
-    const QDate minimum = birth_date_minimum(QDate::currentDate());
-    ui.dateEdit_birthday->setMinimumDate(minimum);
-    on_date(minimum);
-    ui.dateEdit_birthday->setMaximumDate(birth_date_maximum(minimum));
+    set_birth_date_range(QDate::currentDate());
+    on_date(ui.dateEdit_birthday->minimumDate());
 
     ui.lineEdit_contacts->setMaxLength(CONTACTS_MAX_LENGTH);
 
@@ -109,10 +108,12 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     //   anchorClicked of info_label_contacts -> opened, or a hint      setup_input
     //   currentChanged of stackedWidget_info -> its accessible name   setup_screen_reader
     //   the birth date's part and focus -> its description, a notice  setup_screen_reader
+    //   dayChanged of the day watch -> the card's age, the bounds     setup_day
     // and it watches events in these places: ButtonKeys (the key presses
     // for this window), take_text_whole (drops and pastes into the fields),
-    // DateEntry and keep_typed_number (what is typed into the birth date and
-    // the numbers), setup_screen_reader (the window becoming active), ContentFit (the
+    // explain_name_refusals (the name field's keys), DateEntry and
+    // keep_typed_number (what is typed into the birth date and the numbers),
+    // setup_screen_reader (the window becoming active), ContentFit (the
     // window's font and style) and keep_on_screen (the window's moves, its
     // screen and what it needs).
     setup_painting();
@@ -123,6 +124,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     });
     content_fit = new ContentFit(this, ui.info, {ui.pushButton_edit_record, ui.pushButton_delete_record});
     keep_on_screen(this);
+    setup_day();
 
     enter_state(State::Empty);
 }
@@ -206,12 +208,39 @@ void zarvinMainWindow::setup_input()
     open_links_outside(ui.info_label_contacts);
 }
 
+// A new day, after midnight or with the system date set forward or back,
+// while the program runs.
+void zarvinMainWindow::setup_day()
+{
+    day_watch = new DayWatch(this);
+    connect(day_watch, &DayWatch::dayChanged, this, &zarvinMainWindow::follow_day);
+}
+
+// The card shows the age on the new day, and the next editor opens with its
+// birth dates; an open editor keeps the ones it opened with until it closes.
+void zarvinMainWindow::follow_day(QDate today)
+{
+    if (editor_open())
+        return;
+    set_birth_date_range(today);
+    if (state == State::Browsing && has_current_record())
+        show_record();
+}
+
+void zarvinMainWindow::set_birth_date_range(QDate today, QDate held)
+{
+    const BirthDateRange range = birth_date_range(today, held);
+    if (range.minimum != ui.dateEdit_birthday->minimumDate() || range.maximum != ui.dateEdit_birthday->maximumDate())
+        ui.dateEdit_birthday->setDateRange(range.minimum, range.maximum);
+}
+
 zarvinMainWindow::~zarvinMainWindow() = default;
 
 void zarvinMainWindow::on_new_record()
 {
     if ((state != State::Empty && state != State::Browsing) || count >= RECORD_CAPACITY)
         return;
+    set_birth_date_range(day_watch->check());
     reset_editor();
     current = count;
     ui.page_main->setAccessibleName(CREATING_TASK);
@@ -222,6 +251,7 @@ void zarvinMainWindow::on_edit()
 {
     if (state != State::Browsing || !has_current_record())
         return;
+    set_birth_date_range(day_watch->check(), records[current].birthday);
     load_editor();
     ui.page_main->setAccessibleName(EDITING_TASK.arg(records[current].fio));
     enter_state(State::Editing);

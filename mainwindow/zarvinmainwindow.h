@@ -7,14 +7,15 @@
 #include "ui_zarvinmainwindow.h"
 #include "wholecharactervalidator.h"
 
+#include <QDate>
 #include <QMainWindow>
 
 #include <array>
 
 class ContentFit;
+class DayWatch;
 class QAbstractButton;
 class QAbstractSpinBox;
-class QDate;
 class QListWidgetItem;
 
 using MainWindowForm = Ui::zarvinMainWindowClass;
@@ -40,7 +41,9 @@ using MainWindowForm = Ui::zarvinMainWindowClass;
 // arrives (ButtonKeys presses a mnemonic's button as its key goes down).
 // on_item_changed follows the list's current row; it also runs nested inside
 // on_save and on_delete_record, so those finish their changes to the table
-// before they touch the list.
+// before they touch the list. A new day while the program runs (DayWatch,
+// after midnight or with the system date set) shows the card with the new age
+// and sets the birth dates of the next editor; an open editor keeps its own.
 class zarvinMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -70,6 +73,9 @@ private:
     void setup_painting();
     void setup_keys();
     void setup_input();
+    void setup_day();
+    void follow_day(QDate today);
+    void set_birth_date_range(QDate today, QDate held = QDate());
     void enter_state(State next);
     [[nodiscard]] bool editor_open() const;
     [[nodiscard]] bool has_current_record() const;
@@ -110,4 +116,6 @@ private:
     bool following_birth_date = false;
     // The form's size limits, raised where the content needs more.
     ContentFit *content_fit = nullptr;
+    // Tells of a new day while the program runs.
+    DayWatch *day_watch = nullptr;
 };

@@ -117,6 +117,9 @@ private slots:
         QTest::newRow("same month, later day of birth") << may_10_1974 << QDate(2024, 5, 1) << 49;
         QTest::newRow("later month, earlier day") << may_10_1974 << QDate(2024, 6, 1) << 50;
         QTest::newRow("born today") << QDate(2008, 5, 10) << QDate(2008, 5, 10) << 0;
+        // A clock set back before the birth.
+        QTest::newRow("born tomorrow") << QDate(2008, 5, 11) << QDate(2008, 5, 10) << 0;
+        QTest::newRow("born decades after the day") << QDate(1990, 6, 15) << QDate(1970, 1, 1) << 0;
 
         const QDate leap_day_1968(1968, 2, 29);
         QTest::newRow("leap-day birth, 28 Feb of a leap year") << leap_day_1968 << QDate(2024, 2, 28) << 55;
@@ -166,6 +169,33 @@ private slots:
         QCOMPARE(experience_maximum(default_date, today), 38);
     }
 
+    void theBirthDateRangeHoldsTheDateOfTheRecordEdited_data()
+    {
+        QTest::addColumn<QDate>("held");
+        QTest::addColumn<QDate>("minimum");
+        QTest::addColumn<QDate>("maximum");
+
+        // On 1 January 2025 the editor takes 1 January 1965 to 1 January 2009.
+        QTest::newRow("no record") << QDate() << QDate(1965, 1, 1) << QDate(2009, 1, 1);
+        QTest::newRow("born inside the range") << QDate(1990, 6, 15) << QDate(1965, 1, 1) << QDate(2009, 1, 1);
+        QTest::newRow("born on the earliest day") << QDate(1965, 1, 1) << QDate(1965, 1, 1) << QDate(2009, 1, 1);
+        QTest::newRow("born on yesterday's earliest day")
+            << QDate(1964, 12, 31) << QDate(1964, 12, 31) << QDate(2009, 1, 1);
+        QTest::newRow("born after the latest day, saved under a later clock")
+            << QDate(2015, 3, 1) << QDate(1965, 1, 1) << QDate(2015, 3, 1);
+    }
+
+    void theBirthDateRangeHoldsTheDateOfTheRecordEdited()
+    {
+        QFETCH(QDate, held);
+        QFETCH(QDate, minimum);
+        QFETCH(QDate, maximum);
+
+        const BirthDateRange range = birth_date_range(QDate(2025, 1, 1), held);
+        QCOMPARE(range.minimum, minimum);
+        QCOMPARE(range.maximum, maximum);
+    }
+
     void theExperienceMaximumCountsOnlyYears_data()
     {
         QTest::addColumn<QDate>("birthday");
@@ -177,6 +207,10 @@ private slots:
         QTest::newRow("31 Dec 1990 on 1 Jan 2024") << QDate(1990, 12, 31) << QDate(2024, 1, 1) << 22;
         QTest::newRow("1 Jan 1990 on 31 Dec 2024") << QDate(1990, 1, 1) << QDate(2024, 12, 31) << 22;
         QTest::newRow("a new year raises it") << QDate(1964, 5, 10) << QDate(2025, 1, 1) << 49;
+        QTest::newRow("born 12 years before the year") << QDate(2012, 12, 31) << QDate(2024, 1, 1) << 0;
+        // A clock set back leaves no negative maximum.
+        QTest::newRow("born 11 years before the year") << QDate(2013, 1, 1) << QDate(2024, 5, 10) << 0;
+        QTest::newRow("born decades after the day") << QDate(1990, 6, 15) << QDate(1970, 1, 1) << 0;
     }
 
     void theExperienceMaximumCountsOnlyYears()
