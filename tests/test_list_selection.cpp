@@ -94,8 +94,10 @@ private:
         zarvin_test::add_records(window.get(), NAMES);
         QListWidget *list = this->list(window.get());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point(list, middle(START_ROW)));
-        if (list_and_card(window.get()) != list_and_card_of(START_ROW, NAMES.at(START_ROW)))
+        if (list_and_card(window.get()) != list_and_card_of(START_ROW, NAMES.at(START_ROW))) {
             QTest::qFail("the row clicked is not the one shown", __FILE__, __LINE__);
+            return nullptr;
+        }
         return window;
     }
 
