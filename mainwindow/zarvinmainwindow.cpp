@@ -204,7 +204,7 @@ void zarvinMainWindow::setup_input()
         if (!following_birth_date)
             chosen_experience = value;
     });
-    keep_current_row_selected(ui.listWidget_main);
+    keep_highlight_on_current_row(ui.listWidget_main);
     open_links_outside(ui.info_label_contacts);
 }
 

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
@@ -22,6 +23,8 @@
 #include <QStyleOptionButton>
 #include <QTextBrowser>
 #include <QTextCursor>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +117,51 @@ void fill_editor(QWidget *window, const EditorEntry &entry)
     retype_number(child<QSpinBox>(window, u"spinBox_experience"_s), entry.experience);
     retype_number(child<QSpinBox>(window, u"spinBox_salary"_s), entry.salary);
     retype(child<QLineEdit>(window, u"lineEdit_contacts"_s), entry.contacts);
+}
+
+void add_records(QWidget *window, const QStringList &names)
+{
+    for (const QString &name : names) {
+        click(window, u"pushButton_new_record"_s);
+        retype(child<QLineEdit>(window, u"lineEdit_name"_s), name);
+        click(window, u"pushButton_save_record"_s);
+    }
+}
+
+QStringList row_names(const QWidget *window)
+{
+    const auto *list = child<QListWidget>(window, u"listWidget_main"_s);
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text().section(u", "_s, 0, 0);
+    return names;
+}
+
+namespace {
+
+QString list_and_card_words(int row, const QStringList &highlighted, const QString &name)
+{
+    return u"current row %1, highlighted rows [%2], card «%3»"_s.arg(row).arg(highlighted.join(u", "_s), name);
+}
+
+} // namespace
+
+QString list_and_card(const QWidget *window)
+{
+    const auto *list = child<QListWidget>(window, u"listWidget_main"_s);
+    QList<int> rows;
+    for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QStringList highlighted;
+    for (int row : rows)
+        highlighted << QString::number(row);
+    return list_and_card_words(list->currentRow(), highlighted, child<QLabel>(window, u"info_label_fio"_s)->text());
+}
+
+QString list_and_card_of(int row, const QString &name)
+{
+    return list_and_card_words(row, {QString::number(row)}, name);
 }
 
 QPoint point_at(QLineEdit *field, int position)

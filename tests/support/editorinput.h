@@ -111,6 +111,22 @@ void type_date(QDateEdit *field, QDate date);
 // the mouse and the keyboard.
 void fill_editor(QWidget *window, const EditorEntry &entry);
 
+// Saves one record for each name, in order, as a person does: a click on
+// «Создать», the name typed over the default one, a click on «Сохранить».
+void add_records(QWidget *window, const QStringList &names);
+
+// The full names in the rows of the record list of `window`, as far as the
+// row texts tell them.
+[[nodiscard]] QStringList row_names(const QWidget *window);
+
+// What the record list and the card of `window` show of the record that
+// «Редактировать» and «Удалить» act on, in words that a failed comparison
+// prints: the current row, the highlighted rows and the name on the card.
+[[nodiscard]] QString list_and_card(const QWidget *window);
+
+// The same words for `row` current and alone highlighted, `name` on the card.
+[[nodiscard]] QString list_and_card_of(int row, const QString &name);
+
 // The ways a person puts copied text into a text field.
 enum class CopiedText { PastedWithCtrlV, PastedWithShiftInsert, PastedFromTheMenu, Dropped };
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QStyleFactory>
 
@@ -85,6 +86,19 @@ QStringList styles_of_this_platform()
             styles.append(style);
     }
     return styles;
+}
+
+void drag_mouse(QWidget *widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers, int steps)
+{
+    QTest::mousePress(widget, Qt::LeftButton, modifiers, from);
+    // QTest::mouseMove on a widget moves the cursor without the button on
+    // Qt 5, so the moves are sent as the window system delivers them.
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint at = from + (to - from) * step / steps;
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
+        QCoreApplication::sendEvent(widget, &move);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, modifiers, to);
 }
 
 void type_text(QWidget *widget, const QString &text)

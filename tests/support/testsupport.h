@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -36,6 +37,13 @@ void fail_on_warnings();
 // platform; on another one (offscreen) it cannot make them, says so and
 // falls back to plain drawing.
 [[nodiscard]] QStringList styles_of_this_platform();
+
+// Presses the left button at `from` of `widget`, moves the pointer with the
+// button held to `to` in `steps` even steps, and releases it there, with
+// `modifiers` held throughout. The moves reach the widget as the window
+// system's do, with the button they carry; `to` may lie outside the widget.
+void drag_mouse(QWidget *widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                int steps = 8);
 
 // Types `text` into the focus widget of `window` as an input method delivers
 // it: one key event per character, carrying the character as its text.

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -39,23 +40,47 @@ bool xdotool(const QStringList &arguments)
     return run_program(u"xdotool"_s, arguments);
 }
 
-bool x_click(const QWidget *widget, const QPoint &point)
+namespace {
+
+// The point of `widget` in the X server's own pixels, which a scale factor
+// makes more than the toolkit's.
+QStringList server_point(const QWidget *widget, const QPoint &point)
 {
-    // The server counts in the screen's own pixels, which a scale factor
-    // makes more than the toolkit's.
     const QPoint global = widget->mapToGlobal(point);
     const qreal ratio = widget->window()->windowHandle()->devicePixelRatio();
-    const QString x = QString::number(std::lround(global.x() * ratio));
-    const QString y = QString::number(std::lround(global.y() * ratio));
+    return {QString::number(std::lround(global.x() * ratio)), QString::number(std::lround(global.y() * ratio))};
+}
+
+// Moves the pointer to `point` of `widget` and waits until it is there.
+bool move_pointer(const QWidget *widget, const QPoint &point)
+{
+    const QStringList xy = server_point(widget, point);
     // xdotool waits for the pointer to move, and so for ever where it is
     // there already.
     QByteArray where;
     if (!run_program(u"xdotool"_s, {u"getmouselocation"_s, u"--shell"_s}, &where))
         return false;
-    const bool there = where.contains("X=" + x.toLatin1() + "\n") && where.contains("Y=" + y.toLatin1() + "\n");
-    if (!there && !xdotool({u"mousemove"_s, u"--sync"_s, x, y}))
+    const bool there =
+        where.contains("X=" + xy.at(0).toLatin1() + "\n") && where.contains("Y=" + xy.at(1).toLatin1() + "\n");
+    return there || xdotool(QStringList{u"mousemove"_s, u"--sync"_s} + xy);
+}
+
+} // namespace
+
+bool x_click(const QWidget *widget, const QPoint &point)
+{
+    return move_pointer(widget, point) && xdotool({u"click"_s, u"1"_s});
+}
+
+bool x_drag(const QWidget *widget, const QPoint &from, const QPoint &to, int steps)
+{
+    if (!move_pointer(widget, from) || !xdotool({u"mousedown"_s, u"1"_s}))
         return false;
-    return xdotool({u"click"_s, u"1"_s});
+    for (int step = 1; step <= steps; ++step) {
+        if (!move_pointer(widget, from + (to - from) * step / steps))
+            return false;
+    }
+    return xdotool({u"mouseup"_s, u"1"_s});
 }
 
 } // namespace zarvin_test

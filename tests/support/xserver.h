@@ -24,4 +24,9 @@ bool xdotool(const QStringList &arguments);
 // `widget`, wherever that is on the screen.
 bool x_click(const QWidget *widget, const QPoint &point);
 
+// A real press of the left button through the X server at `from` of
+// `widget`, the pointer moved with the button held to `to` in `steps` even
+// steps, and the button released there: a drag, or a sloppy click.
+bool x_drag(const QWidget *widget, const QPoint &from, const QPoint &to, int steps = 8);
+
 } // namespace zarvin_test
