@@ -104,14 +104,15 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     //   inputRejected of lineEdit_name, lineEdit_contacts -> a hint   setup_input
     //   valueChanged of spinBox_experience -> its suffix, the chosen   setup_input
     //   inputRejected of the spin boxes' editors -> a hint            setup_input
-    //   selectionChanged of the list -> the current row selected      setup_input
+    //   selection and current row of the list -> one highlighted row setup_input
     //   anchorClicked of info_label_contacts -> opened, or a hint      setup_input
     //   currentChanged of stackedWidget_info -> its accessible name   setup_screen_reader
     //   the birth date's part and focus -> its description, a notice  setup_screen_reader
     //   dayChanged of the day watch -> the card's age, the bounds     setup_day
     // and it watches events in these places: ButtonKeys (the key presses
     // for this window), take_text_whole (drops and pastes into the fields),
-    // explain_name_refusals (the name field's keys), DateEntry and
+    // explain_name_refusals (the name field's keys), the list's rule (its
+    // viewport's drags), DateEntry and
     // keep_typed_number (what is typed into the birth date and the numbers),
     // setup_screen_reader (the window becoming active), ContentFit (the
     // window's font and style) and keep_on_screen (the window's moves, its
