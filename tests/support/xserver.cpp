@@ -39,7 +39,12 @@ bool xdotool(const QStringList &arguments)
     return run_program(u"xdotool"_s, arguments);
 }
 
-bool x_click(const QWidget *widget, const QPoint &point)
+namespace {
+
+// Puts the pointer at `point` of `widget` through the X server and presses
+// and lets go of its `button` there (1 the left one, 4 and 5 the wheel's
+// turns up and down).
+bool x_button(const QWidget *widget, const QPoint &point, int button)
 {
     // The server counts in the screen's own pixels, which a scale factor
     // makes more than the toolkit's.
@@ -55,7 +60,19 @@ bool x_click(const QWidget *widget, const QPoint &point)
     const bool there = where.contains("X=" + x.toLatin1() + "\n") && where.contains("Y=" + y.toLatin1() + "\n");
     if (!there && !xdotool({u"mousemove"_s, u"--sync"_s, x, y}))
         return false;
-    return xdotool({u"click"_s, u"1"_s});
+    return xdotool({u"click"_s, QString::number(button)});
+}
+
+} // namespace
+
+bool x_click(const QWidget *widget, const QPoint &point)
+{
+    return x_button(widget, point, 1);
+}
+
+bool x_turn_wheel(const QWidget *widget, const QPoint &point, WheelTurn turn)
+{
+    return x_button(widget, point, turn == WheelTurn::Up ? 4 : 5);
 }
 
 } // namespace zarvin_test

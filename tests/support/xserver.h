@@ -24,4 +24,11 @@ bool xdotool(const QStringList &arguments);
 // `widget`, wherever that is on the screen.
 bool x_click(const QWidget *widget, const QPoint &point);
 
+// Which way the mouse wheel turns: up scrolls back, down scrolls on.
+enum class WheelTurn { Up, Down };
+
+// A real turn of the mouse wheel by one notch through the X server, with
+// the pointer at `point` of `widget`.
+bool x_turn_wheel(const QWidget *widget, const QPoint &point, WheelTurn turn);
+
 } // namespace zarvin_test
