@@ -4,13 +4,20 @@
 
 #include "qtcompat.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +33,46 @@ QSize layout_minimum(const QWidget *widget)
             minimum.height() > 0 ? minimum.height() : hint.height()};
 }
 
+// The first and last pixel of a stretch of the form, in one direction.
+struct Span
+{
+    int first;
+    int last;
+
+    [[nodiscard]] int length() const
+    {
+        return last - first + 1;
+    }
+};
+
+// Scrolls `bar`, whose view is `view` pixels long, as little as it takes to
+// show the first of these stretches that the view holds: `whole` with
+// `margin` around it, `whole` alone, `part` with the margin, `part` alone;
+// where none fits, the middle of `part`.
+void bring_into_view(QScrollBar *bar, int view, Span whole, Span part, int margin)
+{
+    const auto widened = [margin](Span span) {
+        return Span{span.first - margin, span.last + margin};
+    };
+    Span shown{};
+    bool fits = false;
+    for (const Span span : {widened(whole), whole, widened(part), part}) {
+        if (span.length() <= view) {
+            shown = span;
+            fits = true;
+            break;
+        }
+    }
+    if (!fits) {
+        const int middle = (part.first + part.last) / 2;
+        shown = {middle - view / 2, middle - view / 2 + view - 1};
+    }
+    if (shown.first < bar->value())
+        bar->setValue(shown.first);
+    else if (shown.last > bar->value() + view - 1)
+        bar->setValue(shown.last - view + 1);
+}
+
 class ScreenFit : public QObject
 {
 public:
@@ -39,6 +86,27 @@ public:
         // Inside the scroll area, what the content needs no longer reaches
         // the window's layout.
         content->installEventFilter(this);
+        // The fields that a turn of the wheel steps.
+        const QList<QAbstractSpinBox *> spin_boxes = content->findChildren<QAbstractSpinBox *>();
+        for (QAbstractSpinBox *field : spin_boxes) {
+            fields.append({field, field->focusPolicy()});
+            field->installEventFilter(this);
+        }
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget * /*old*/, QWidget *now) {
+            if (area && now && content && content->isAncestorOf(now))
+                reveal_focus_soon();
+        });
+        // A list keeps the keyboard when its rows change (a deletion), and
+        // the keyboard is then at its current row.
+        const QList<QAbstractItemView *> views = content->findChildren<QAbstractItemView *>();
+        for (QAbstractItemView *view : views) {
+            if (QItemSelectionModel *selection = view->selectionModel()) {
+                connect(selection, &QItemSelectionModel::currentChanged, this, [this, view] {
+                    if (area && view->hasFocus())
+                        reveal_focus_soon();
+                });
+            }
+        }
     }
 
 protected:
@@ -47,10 +115,21 @@ protected:
         if (watched == content) {
             if (event->type() == QEvent::LayoutRequest)
                 look_again();
+            // The widget with the keyboard may have moved.
+            if (area && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+                reveal_focus_soon();
             return false;
         }
-        if (watched != window)
+        if (watched != window) {
+            // A field's events. Left ignored, a turn of the wheel over a
+            // field without the keyboard goes on to the field's parents and
+            // so to the scroll area, which scrolls the form.
+            if (event->type() == QEvent::Wheel && area && !static_cast<QWidget *>(watched)->hasFocus()) {
+                event->ignore();
+                return true;
+            }
             return false;
+        }
         switch (event->type()) {
         case QEvent::Show:
             // Before the window system maps the window, so that it opens
@@ -82,6 +161,54 @@ private:
                 fit();
             },
             Qt::QueuedConnection);
+    }
+
+    // Once for any number of moves, after the layouts have placed the widget
+    // with the keyboard.
+    void reveal_focus_soon()
+    {
+        if (revealing)
+            return;
+        revealing = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                revealing = false;
+                reveal_focus();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Scrolls the window's focus widget into the scroll area's view, with a
+    // line of text around it; a widget larger than the view is shown around
+    // where the keyboard is in it (a field's cursor, the list's current row).
+    void reveal_focus()
+    {
+        QWidget *focus = window->focusWidget();
+        if (!area || !content || !focus || !content->isAncestorOf(focus) || !focus->isVisible())
+            return;
+        const QRect whole(focus->mapTo(content.data(), QPoint(0, 0)), focus->size());
+        QRect part = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        part = QRect(focus->mapTo(content.data(), part.topLeft()), part.size()).intersected(whole);
+        if (part.isEmpty())
+            part = whole;
+        const int margin = content->fontMetrics().height();
+        const QSize view = area->viewport()->size();
+        bring_into_view(area->horizontalScrollBar(), view.width(), {whole.left(), whole.right()},
+                        {part.left(), part.right()}, margin);
+        bring_into_view(area->verticalScrollBar(), view.height(), {whole.top(), whole.bottom()},
+                        {part.top(), part.bottom()}, margin);
+    }
+
+    // In the scroll area, the wheel over a field scrolls the form unless the
+    // keyboard is in the field, and so gives the field no keyboard either;
+    // where the window fits, the fields keep the form's behaviour.
+    void set_field_wheel_rule(bool scrolling)
+    {
+        for (const auto &[field, policy] : std::as_const(fields)) {
+            if (field)
+                field->setFocusPolicy(scrolling ? Qt::StrongFocus : policy);
+        }
     }
 
     void watch(QScreen *screen)
@@ -154,7 +281,11 @@ private:
         window->setCentralWidget(area);
         // At once, not when the window's layout would show it.
         area->show();
+        for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            connect(bar, &QScrollBar::rangeChanged, this, &ScreenFit::reveal_focus_soon);
+        set_field_wheel_rule(true);
         give_back(focus);
+        reveal_focus_soon();
     }
 
     void take_out_of_scroll_area()
@@ -167,6 +298,7 @@ private:
         window->setCentralWidget(content);
         content->setAutoFillBackground(content_fills_background);
         content->show();
+        set_field_wheel_rule(false);
         give_back(focus);
     }
 
@@ -185,6 +317,8 @@ private:
     QPointer<QScreen> watched;
     QMetaObject::Connection screen_changes;
     bool asked = false;
+    QList<std::pair<QPointer<QAbstractSpinBox>, Qt::FocusPolicy>> fields;
+    bool revealing = false;
 };
 
 } // namespace

@@ -11,6 +11,10 @@ class QMainWindow;
 // it does not, the central widget is moved into a scroll area, named
 // "scrollArea_central", that takes the window's central place: the window
 // can then be as small as the screen, and what does not fit is scrolled to.
+// There the widget with the keyboard is kept in the scroll area's view,
+// wherever the keyboard goes and whenever the layout moves it; and the wheel
+// over a field without the keyboard (a spin box, the date) scrolls the form
+// instead of stepping the field, and gives it no keyboard.
 // Looked at again when the window is shown or moved, when it goes to another
 // screen, when the screen's free area changes and when what the window
 // needs changes. Call once, after the window's central widget is set.

@@ -109,6 +109,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     //   currentChanged of stackedWidget_info -> its accessible name   setup_screen_reader
     //   the birth date's part and focus -> its description, a notice  setup_screen_reader
     //   dayChanged of the day watch -> the card's age, the bounds     setup_day
+    //   the focus, the list's current row -> scrolled into sight      keep_on_screen
     // and it watches events in these places: ButtonKeys (the key presses
     // for this window), take_text_whole (drops and pastes into the fields),
     // explain_name_refusals (the name field's keys), the list's rule (its
@@ -116,7 +117,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // keep_typed_number (what is typed into the birth date and the numbers),
     // setup_screen_reader (the window becoming active), ContentFit (the
     // window's font and style) and keep_on_screen (the window's moves, its
-    // screen and what it needs).
+    // screen and what it needs, the wheel over the fields).
     setup_painting();
     setup_keys();
     setup_input();

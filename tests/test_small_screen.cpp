@@ -359,6 +359,107 @@ private slots:
         QVERIFY(in_sight(&window, cancel));
     }
 
+    // Each step that moves the keyboard (the editor opened, Save, Cancel, a
+    // deletion) brings where it went into sight, wherever the step was
+    // clicked.
+    void theKeyboardIsInSightAfterEachStep_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("focus");
+        const QString create = u"pushButton_new_record"_s;
+        const QString save = u"pushButton_save_record"_s;
+        const QString cancel = u"pushButton_cancel_record"_s;
+        const QString edit = u"pushButton_edit_record"_s;
+        const QString remove = u"pushButton_delete_record"_s;
+        const QString name = u"lineEdit_name"_s;
+        const QString list = u"listWidget_main"_s;
+        QTest::newRow("the editor of a new record opened") << QStringList{create} << name;
+        QTest::newRow("a new record saved") << QStringList{create, save} << list;
+        QTest::newRow("the first record cancelled") << QStringList{create, cancel} << create;
+        QTest::newRow("a second record cancelled") << QStringList{create, save, create, cancel} << list;
+        QTest::newRow("the editor of a stored record opened") << QStringList{create, save, edit} << name;
+        QTest::newRow("an edited record saved") << QStringList{create, save, edit, save} << list;
+        QTest::newRow("one of two records deleted") << QStringList{create, save, create, save, remove} << list;
+        QTest::newRow("the last record deleted") << QStringList{create, save, remove} << create;
+    }
+
+    void theKeyboardIsInSightAfterEachStep()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, focus);
+
+        const auto window = opened_window();
+        QVERIFY(window);
+        for (const QString &button : std::as_const(buttons))
+            QVERIFY2(press(window.get(), button), qPrintable(button));
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == focus,
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(in_sight(window.get(), QApplication::focusWidget()), 10000);
+    }
+
+    // Over a field that the keyboard is not in, the wheel scrolls the form
+    // and leaves the field as it was.
+    void theWheelOverAFieldWithoutTheKeyboardScrollsTheForm_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("salary") << u"spinBox_salary"_s;
+        QTest::newRow("years of work") << u"spinBox_experience"_s;
+        QTest::newRow("birth date") << u"dateEdit_birthday"_s;
+    }
+
+    void theWheelOverAFieldWithoutTheKeyboardScrollsTheForm()
+    {
+        QFETCH(QString, field);
+
+        const auto window = opened_window();
+        QVERIFY(window);
+        QVERIFY(bring_to(window.get(), Page::CREATING));
+        auto *spin_box = child<QAbstractSpinBox>(window.get(), field);
+        QVERIFY(scroll_to(window.get(), spin_box));
+        QScrollArea *area = scroll_area(window.get());
+        QVERIFY(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        QVERIFY(bar->maximum() > bar->minimum());
+        QWidget *keyboard = QApplication::focusWidget();
+        QVERIFY(keyboard && keyboard != spin_box);
+        const QString shown = spin_box->text();
+        const int before = bar->value();
+        const auto turn = before < bar->maximum() ? zarvin_test::WheelTurn::Down : zarvin_test::WheelTurn::Up;
+        QVERIFY(zarvin_test::x_turn_wheel(spin_box, click_point(window.get(), spin_box), turn));
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() != before, 10000);
+        QCOMPARE(spin_box->text(), shown);
+        QCOMPARE(QApplication::focusWidget(), keyboard);
+    }
+
+    // The field that the keyboard is in takes the wheel, and the form stays.
+    void theWheelStepsTheFieldThatHasTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("salary") << u"spinBox_salary"_s;
+        QTest::newRow("birth date") << u"dateEdit_birthday"_s;
+    }
+
+    void theWheelStepsTheFieldThatHasTheKeyboard()
+    {
+        QFETCH(QString, field);
+
+        const auto window = opened_window();
+        QVERIFY(window);
+        QVERIFY(bring_to(window.get(), Page::CREATING));
+        auto *spin_box = child<QAbstractSpinBox>(window.get(), field);
+        QVERIFY(press(window.get(), spin_box));
+        QTRY_VERIFY(spin_box->hasFocus());
+        QScrollArea *area = scroll_area(window.get());
+        QVERIFY(area);
+        settle();
+        const QString shown = spin_box->text();
+        const QPoint scrolled(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+        QVERIFY(zarvin_test::x_turn_wheel(spin_box, click_point(window.get(), spin_box), zarvin_test::WheelTurn::Up));
+        QTRY_VERIFY_WITH_TIMEOUT(spin_box->text() != shown, 10000);
+        QCOMPARE(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()), scrolled);
+        QVERIFY(spin_box->hasFocus());
+    }
+
     void noCaptionIsCutOff_data()
     {
         everyButtonAndFieldCanBeScrolledToAndClicked_data();

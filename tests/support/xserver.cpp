@@ -83,4 +83,9 @@ bool x_drag(const QWidget *widget, const QPoint &from, const QPoint &to, int ste
     return xdotool({u"mouseup"_s, u"1"_s});
 }
 
+bool x_turn_wheel(const QWidget *widget, const QPoint &point, WheelTurn turn)
+{
+    return move_pointer(widget, point) && xdotool({u"click"_s, turn == WheelTurn::Up ? u"4"_s : u"5"_s});
+}
+
 } // namespace zarvin_test

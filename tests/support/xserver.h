@@ -29,4 +29,11 @@ bool x_click(const QWidget *widget, const QPoint &point);
 // steps, and the button released there: a drag, or a sloppy click.
 bool x_drag(const QWidget *widget, const QPoint &from, const QPoint &to, int steps = 8);
 
+// Which way the mouse wheel turns: up scrolls back, down scrolls on.
+enum class WheelTurn { Up, Down };
+
+// A real turn of the mouse wheel by one notch through the X server, with
+// the pointer at `point` of `widget`.
+bool x_turn_wheel(const QWidget *widget, const QPoint &point, WheelTurn turn);
+
 } // namespace zarvin_test
