@@ -6,7 +6,9 @@ class QTextBrowser;
 
 // Opens a link of `browser`, clicked or activated from the keyboard, outside
 // the program, with the desktop's program for it (a web browser, a mail
-// program). Where the desktop has none, or it cannot be started, says so at
-// `browser` as a tooltip; the toolkit's own complaint about it is not
-// printed. Nothing is ever loaded into the browser itself.
+// program): on an X11 or Wayland desktop through its xdg-open, run by the
+// program itself, elsewhere as the toolkit opens links. Where the desktop has
+// none, it cannot be started, or xdg-open ends in failure, says so at
+// `browser` as a tooltip; neither the toolkit's nor xdg-open's complaint
+// about it is printed. Nothing is ever loaded into the browser itself.
 void open_links_outside(QTextBrowser *browser);

@@ -320,6 +320,57 @@ private slots:
         QCOMPARE(browser->toPlainText(), contacts);
         QVERIFY(!holds_image(browser->document()));
     }
+
+    // What the card links is what a click opens: an invisible character ends
+    // the link before it, and a host that could pass for another is linked in
+    // the form that is opened, after the address as typed.
+    void theCardLinksAnAddressAsItOpens_data()
+    {
+        QTest::addColumn<QString>("contacts");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<int>("clicked_at");
+        QTest::addColumn<QList<QUrl>>("opened");
+
+        QTest::newRow("override in the path")
+            << u"https://example.ru/\u202Etxt.exe"_s << u"https://example.ru/\u202Etxt.exe"_s
+            << QStringList{u"https://example.ru/ -> https://example.ru/"_s} << 3
+            << QList<QUrl>{QUrl(u"https://example.ru/"_s)};
+        QTest::newRow("text after the override")
+            << u"https://example.ru/\u202Etxt.exe"_s << u"https://example.ru/\u202Etxt.exe"_s
+            << QStringList{u"https://example.ru/ -> https://example.ru/"_s} << 22 << QList<QUrl>();
+        QTest::newRow("zero-width space in the host")
+            << u"https://exam\u200Bple.ru"_s << u"https://exam\u200Bple.ru"_s << QStringList() << 3 << QList<QUrl>();
+        QTest::newRow("typed mixed host")
+            << u"https://\u0430pple.com"_s << u"https://\u0430pple.com (https://xn--pple-43d.com)"_s
+            << QStringList{u"https://xn--pple-43d.com -> https://xn--pple-43d.com"_s} << 3 << QList<QUrl>();
+        QTest::newRow("mixed host as it opens")
+            << u"https://\u0430pple.com"_s << u"https://\u0430pple.com (https://xn--pple-43d.com)"_s
+            << QStringList{u"https://xn--pple-43d.com -> https://xn--pple-43d.com"_s} << 22
+            << QList<QUrl>{QUrl(u"https://xn--pple-43d.com"_s)};
+        QTest::newRow("whole-Cyrillic host") << u"сайт https://пример.рф"_s << u"сайт https://пример.рф"_s
+                                             << QStringList{u"https://пример.рф -> https://xn--e1afmkfd.xn--p1ai"_s}
+                                             << 8 << QList<QUrl>{QUrl(u"https://xn--e1afmkfd.xn--p1ai"_s)};
+    }
+
+    void theCardLinksAnAddressAsItOpens()
+    {
+        QFETCH(QString, contacts);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, links);
+        QFETCH(int, clicked_at);
+        QFETCH(QList<QUrl>, opened);
+
+        const auto window = window_with_card(EditorEntry().with_contacts(contacts));
+        QVERIFY(window);
+        auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
+        QCOMPARE(browser->toPlainText(), shown);
+        QCOMPARE(anchors(browser->document()), links);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          zarvin_test::character_middle(browser, clicked_at));
+        QCOMPARE(catcher.opened, opened);
+        QVERIFY(browser->source().isEmpty());
+    }
 };
 
 ZARVIN_TEST_MAIN(CardTest)

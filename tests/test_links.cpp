@@ -9,13 +9,18 @@
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextBrowser>
 #include <QToolTip>
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -26,7 +31,8 @@ const QString CANNOT_OPEN = u"Не удалось открыть ссылку: �
 
 // The search path and the variables that name a browser, as the desktop has
 // them while it lives: with `browser` as the only program on the path, or
-// with no program at all.
+// with no program at all. Its programs lie in the same folder each time, as a
+// desktop's lie in /usr/bin: the toolkit remembers where it found one.
 class Desktop
 {
 public:
@@ -34,20 +40,22 @@ public:
     {
         for (const char *name : VARIABLES)
             saved.append(qgetenv(name));
+        QDir().mkpath(folder);
         if (!browser.isEmpty()) {
-            QFile program(folder.filePath(u"xdg-open"_s));
+            QFile program(file(u"xdg-open"_s));
             if (program.open(QIODevice::WriteOnly)) {
                 program.write(browser);
                 program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             }
         }
-        qputenv("PATH", folder.path().toLocal8Bit());
+        qputenv("PATH", folder.toLocal8Bit());
         qunsetenv("BROWSER");
         qunsetenv("DEFAULT_BROWSER");
     }
 
     ~Desktop()
     {
+        QDir(folder).removeRecursively();
         for (qsizetype i = 0; i < saved.size(); ++i) {
             if (saved.at(i).isNull())
                 qunsetenv(VARIABLES[i]);
@@ -61,12 +69,18 @@ public:
 
     [[nodiscard]] QString file(const QString &name) const
     {
-        return folder.filePath(name);
+        return folder + u'/' + name;
     }
 
 private:
     static constexpr const char *VARIABLES[] = {"PATH", "BROWSER", "DEFAULT_BROWSER"};
-    QTemporaryDir folder;
+    static QString programs_folder()
+    {
+        static const QTemporaryDir root;
+        return root.filePath(u"bin"_s);
+    }
+
+    const QString folder = programs_folder();
     QList<QByteArray> saved;
 };
 
@@ -86,6 +100,50 @@ std::unique_ptr<zarvinMainWindow> window_with_contacts(const QString &contacts)
     zarvin_test::click(child<QPushButton>(window.get(), u"pushButton_save_record"_s));
     return window;
 }
+
+// Takes what the program writes on its standard error while it lives.
+class CapturedStderr
+{
+public:
+    CapturedStderr()
+    {
+        if (file.open()) {
+            std::fflush(stderr);
+            saved = ::dup(STDERR_FILENO);
+            ::dup2(file.handle(), STDERR_FILENO);
+        }
+    }
+
+    ~CapturedStderr()
+    {
+        restore();
+    }
+
+    CapturedStderr(const CapturedStderr &) = delete;
+    CapturedStderr &operator=(const CapturedStderr &) = delete;
+
+    // What was written, with the standard error given back.
+    [[nodiscard]] QString text()
+    {
+        restore();
+        file.seek(0);
+        return QString::fromLocal8Bit(file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        saved = -1;
+    }
+
+    QTemporaryFile file;
+    int saved = -1;
+};
 
 void click_link(QTextBrowser *contacts)
 {
@@ -169,6 +227,39 @@ private slots:
         QVERIFY(record.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(record.readAll()).trimmed(), opened);
         QVERIFY(!QToolTip::isVisible());
+        QVERIFY(browser->source().isEmpty());
+    }
+
+    // The desktop's opener is there but does not open the address: the card
+    // says so as it does when there is none, and what the opener complains
+    // stays off the program's output.
+    void anOpenerThatFailsIsExplainedAtTheCard_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::newRow("finds no browser")
+            << QByteArray("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+        QTest::newRow("is killed") << QByteArray("#!/bin/sh\necho \"going down\" >&2\nkill -9 $$\n");
+        QTest::newRow("cannot start") << QByteArray("#!/nonexistent/interpreter\n");
+    }
+
+    void anOpenerThatFailsIsExplainedAtTheCard()
+    {
+        QFETCH(QByteArray, opener);
+
+        const Desktop failing(opener);
+        const auto window = window_with_contacts(u"сайт https://example.ru/page"_s);
+        QVERIFY(window);
+        auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
+        CapturedStderr output;
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          zarvin_test::character_middle(browser, 8));
+
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 20000);
+        QCOMPARE(QToolTip::text().remove(u'\n'), CANNOT_OPEN);
+        QCOMPARE(output.text(), QString());
+        QCOMPARE(browser->toPlainText(), u"сайт https://example.ru/page"_s);
         QVERIFY(browser->source().isEmpty());
     }
 };

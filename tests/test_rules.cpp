@@ -15,13 +15,58 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A found address as "linked text -> href", so that a table row reads as what
-// the card shows and where a click goes.
+// the card shows and where a click goes; "typed text shown as linked text ->
+// href" where the card links another text than the one typed.
 QStringList described(const QString &contacts, const QList<ContactLink> &links)
 {
     QStringList result;
-    for (const ContactLink &link : links)
-        result.append(contacts.mid(link.start, link.length) + u" -> "_s + link.href);
+    for (const ContactLink &link : links) {
+        const QString typed = contacts.mid(link.start, link.length);
+        result.append(typed + (link.text == typed ? QString() : u" shown as "_s + link.text) + u" -> "_s + link.href);
+    }
     return result;
+}
+
+// The characters that show nothing of themselves, or change the order in
+// which the characters around them are shown, each with a name for a row tag.
+struct Invisible
+{
+    char32_t code;
+    const char *name;
+};
+
+const Invisible INVISIBLES[] = {
+    {0x202A, "left-to-right embedding"},
+    {0x202B, "right-to-left embedding"},
+    {0x202C, "pop directional formatting"},
+    {0x202D, "left-to-right override"},
+    {0x202E, "right-to-left override"},
+    {0x2066, "left-to-right isolate"},
+    {0x2067, "right-to-left isolate"},
+    {0x2068, "first strong isolate"},
+    {0x2069, "pop directional isolate"},
+    {0x200E, "left-to-right mark"},
+    {0x200F, "right-to-left mark"},
+    {0x061C, "Arabic letter mark"},
+    {0x200B, "zero-width space"},
+    {0x200C, "zero-width non-joiner"},
+    {0x200D, "zero-width joiner"},
+    {0x2060, "word joiner"},
+    {0xFEFF, "zero-width no-break space"},
+    {0x00AD, "soft hyphen"},
+    {0x180E, "Mongolian vowel separator"},
+    {0x034F, "combining grapheme joiner"},
+    {0x3164, "Hangul filler"},
+    {0xE0041, "tag letter A"},
+};
+
+// QString::fromUcs4() would take U+FEFF for a byte order mark and drop it.
+QString text_of(char32_t code)
+{
+    if (!QChar::requiresSurrogates(code))
+        return QString(QChar(static_cast<char16_t>(code)));
+    const QChar pair[] = {QChar(QChar::highSurrogate(code)), QChar(QChar::lowSurrogate(code))};
+    return QString(pair, 2);
 }
 
 } // namespace
@@ -264,6 +309,124 @@ private slots:
     }
 
     void onlyWebAndMailAddressesAreLinks()
+    {
+        QFETCH(QString, contacts);
+        QFETCH(QStringList, links);
+        QCOMPARE(described(contacts, contact_links(contacts)), links);
+    }
+
+    // An invisible character or a change of direction ends the address before
+    // it: the address shown is the address opened. Inside the host, which it
+    // would silently change, it leaves no address at all.
+    void anInvisibleCharacterEndsTheAddress_data()
+    {
+        QTest::addColumn<QString>("contacts");
+        QTest::addColumn<QStringList>("links");
+
+        for (const Invisible &invisible : INVISIBLES) {
+            const QString character = text_of(invisible.code);
+            QTest::addRow("%s in the path", invisible.name)
+                << u"https://example.ru/files/"_s + character + u"txt.exe"_s
+                << QStringList{u"https://example.ru/files/ -> https://example.ru/files/"_s};
+            QTest::addRow("%s after the host", invisible.name)
+                << u"https://example.ru"_s + character + u"/page"_s
+                << QStringList{u"https://example.ru -> https://example.ru"_s};
+            QTest::addRow("%s in the host", invisible.name)
+                << u"https://exam"_s + character + u"ple.ru/page"_s << QStringList();
+            QTest::addRow("%s in the port", invisible.name)
+                << u"https://example.ru:80"_s + character + u"80/"_s << QStringList();
+            QTest::addRow("%s before the user's name", invisible.name)
+                << u"https://"_s + character + u"user@example.ru/"_s << QStringList();
+            QTest::addRow("%s in an e-mail's name", invisible.name)
+                << u"iva"_s + character + u"nov@mail.ru"_s << QStringList();
+            QTest::addRow("%s after an e-mail", invisible.name)
+                << u"ivanov@mail.ru"_s + character + u"x"_s
+                << QStringList{u"ivanov@mail.ru -> mailto:ivanov@mail.ru"_s};
+        }
+        // The override turns the rest of the line around: "…/exe.txt" shown.
+        QTest::newRow("override before a file name")
+            << u"https://example.ru/\u202Etxt.exe"_s << QStringList{u"https://example.ru/ -> https://example.ru/"_s};
+        QTest::newRow("override left open before the address")
+            << u"\u202Eтел. 123, https://example.ru/moc.elgoog"_s << QStringList();
+        QTest::newRow("isolate left open before an e-mail") << u"\u2067ivanov@mail.ru"_s << QStringList();
+        QTest::newRow("embedding closed before the address")
+            << u"\u202Bтел.\u202C https://example.ru"_s << QStringList{u"https://example.ru -> https://example.ru"_s};
+        QTest::newRow("isolate closed before the address")
+            << u"\u2067тел.\u2069 https://example.ru"_s << QStringList{u"https://example.ru -> https://example.ru"_s};
+        QTest::newRow("no-break space ends the address")
+            << u"https://example.ru\u00A0тел."_s << QStringList{u"https://example.ru -> https://example.ru"_s};
+    }
+
+    void anInvisibleCharacterEndsTheAddress()
+    {
+        QFETCH(QString, contacts);
+        QFETCH(QStringList, links);
+        QCOMPARE(described(contacts, contact_links(contacts)), links);
+    }
+
+    // A host whose letters could pass for another host's is shown as it is
+    // opened, in its ASCII form; a host in one script is shown as typed.
+    void aHostThatCouldPassForAnotherIsShownAsItOpens_data()
+    {
+        QTest::addColumn<QString>("contacts");
+        QTest::addColumn<QStringList>("links");
+
+        QTest::newRow("Cyrillic letter in a Latin host")
+            << u"https://\u0430pple.com"_s
+            << QStringList{u"https://\u0430pple.com shown as https://xn--pple-43d.com -> https://xn--pple-43d.com"_s};
+        QTest::newRow("Cyrillic letters in capitals, with a port and a path")
+            << u"сайт https://www.\u0420\u0410YPAL.com:8443/вход."_s
+            << QStringList{
+                   u"https://www.\u0420\u0410YPAL.com:8443/вход shown as https://www.xn--ypal-43d9g.com:8443/вход"
+                   u" -> https://www.xn--ypal-43d9g.com:8443/%D0%B2%D1%85%D0%BE%D0%B4"_s};
+        QTest::newRow("Greek letter in a Latin host")
+            << u"http://g\u03BFogle.com/"_s
+            << QStringList{
+                   u"http://g\u03BFogle.com/ shown as http://xn--gogle-rce.com/ -> http://xn--gogle-rce.com/"_s};
+        QTest::newRow("Latin letter in a Cyrillic host")
+            << u"https://пpимер.рф"_s
+            << QStringList{
+                   u"https://пpимер.рф shown as https://xn--p-jtbiqmk.xn--p1ai -> https://xn--p-jtbiqmk.xn--p1ai"_s};
+        QTest::newRow("mixed host after a user's name")
+            << u"https://apple.com@\u0430pple.com/"_s
+            << QStringList{u"https://apple.com@\u0430pple.com/ shown as https://apple.com@xn--pple-43d.com/"
+                           u" -> https://apple.com@xn--pple-43d.com/"_s};
+        QTest::newRow("full-width letter")
+            << u"https://\uFF45xample.com"_s
+            << QStringList{u"https://\uFF45xample.com shown as https://example.com -> https://example.com"_s};
+        QTest::newRow("hyphen that is not the ASCII one")
+            << u"https://my\u2010bank.ru"_s
+            << QStringList{
+                   u"https://my\u2010bank.ru shown as https://xn--mybank-cg0c.ru -> https://xn--mybank-cg0c.ru"_s};
+
+        QTest::newRow("whole-Cyrillic host")
+            << u"https://пример.рф/страница"_s
+            << QStringList{u"https://пример.рф/страница -> https://xn--e1afmkfd.xn--p1ai/"
+                           u"%D1%81%D1%82%D1%80%D0%B0%D0%BD%D0%B8%D1%86%D0%B0"_s};
+        QTest::newRow("whole-Cyrillic host in capitals")
+            << u"https://ПРИМЕР.РФ"_s << QStringList{u"https://ПРИМЕР.РФ -> https://xn--e1afmkfd.xn--p1ai"_s};
+        QTest::newRow("Cyrillic name under a Latin top-level domain")
+            << u"https://пример.com"_s << QStringList{u"https://пример.com -> https://xn--e1afmkfd.com"_s};
+        QTest::newRow("Japanese host of kanji and katakana")
+            << u"https://日本語ドメイン.jp"_s
+            << QStringList{u"https://日本語ドメイン.jp -> https://xn--eckwd4c7c5976acvb2w6i.jp"_s};
+        QTest::newRow("host already in its ASCII form")
+            << u"https://xn--pple-43d.com"_s << QStringList{u"https://xn--pple-43d.com -> https://xn--pple-43d.com"_s};
+        QTest::newRow("Latin host in capitals")
+            << u"HTTPS://EXAMPLE.RU/A"_s << QStringList{u"HTTPS://EXAMPLE.RU/A -> https://example.ru/A"_s};
+
+        const QString long_path = u"/"_s + QString(2000, u'a') + u"?q="_s + QString(500, u'b');
+        QTest::newRow("long address") << u"см. https://example.ru"_s + long_path + u", тел."_s
+                                      << QStringList{u"https://example.ru"_s + long_path + u" -> https://example.ru"_s +
+                                                     long_path};
+        QTest::newRow("long mixed host")
+            << u"https://"_s + QString(50, u'a') + u"\u0430."_s + QString(60, u'b') + u".ru/"_s
+            << QStringList{u"https://"_s + QString(50, u'a') + u"\u0430."_s + QString(60, u'b') +
+                           u".ru/ shown as https://xn--"_s + QString(50, u'a') + u"-8l3b."_s + QString(60, u'b') +
+                           u".ru/ -> https://xn--"_s + QString(50, u'a') + u"-8l3b."_s + QString(60, u'b') + u".ru/"_s};
+    }
+
+    void aHostThatCouldPassForAnotherIsShownAsItOpens()
     {
         QFETCH(QString, contacts);
         QFETCH(QStringList, links);
