@@ -4,6 +4,8 @@
 
 #include "qtcompat.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPoint>
 #include <QProcess>
 #include <QTest>
@@ -39,7 +41,7 @@ bool xdotool(const QStringList &arguments)
     return run_program(u"xdotool"_s, arguments);
 }
 
-bool x_click(const QWidget *widget, const QPoint &point)
+bool x_point_at(const QWidget *widget, const QPoint &point)
 {
     // The server counts in the screen's own pixels, which a scale factor
     // makes more than the toolkit's.
@@ -53,9 +55,39 @@ bool x_click(const QWidget *widget, const QPoint &point)
     if (!run_program(u"xdotool"_s, {u"getmouselocation"_s, u"--shell"_s}, &where))
         return false;
     const bool there = where.contains("X=" + x.toLatin1() + "\n") && where.contains("Y=" + y.toLatin1() + "\n");
-    if (!there && !xdotool({u"mousemove"_s, u"--sync"_s, x, y}))
-        return false;
-    return xdotool({u"click"_s, u"1"_s});
+    return there || xdotool({u"mousemove"_s, u"--sync"_s, x, y});
+}
+
+bool x_click(const QWidget *widget, const QPoint &point)
+{
+    return x_point_at(widget, point) && xdotool({u"click"_s, u"1"_s});
+}
+
+bool x_events_arrived()
+{
+    class ShiftWatch : public QObject
+    {
+    public:
+        bool seen = false;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+                static_cast<QKeyEvent *>(event)->key() == Qt::Key_Shift)
+                seen = true;
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    ShiftWatch watch;
+    qApp->installEventFilter(&watch);
+    const bool arrived = xdotool({u"key"_s, u"shift"_s}) && QTest::qWaitFor(
+                                                                [&] {
+                                                                    return watch.seen;
+                                                                },
+                                                                60000);
+    qApp->removeEventFilter(&watch);
+    return arrived;
 }
 
 } // namespace zarvin_test
