@@ -139,7 +139,7 @@ void zarvinMainWindow::setup_painting()
     ui.info_label_fio->setTextFormat(Qt::PlainText);
 }
 
-// The keys that press the buttons, and where the focus goes on a click.
+// The keys and clicks that press the buttons, and where the focus goes on a click.
 void zarvinMainWindow::setup_keys()
 {
     new ButtonKeys(this, {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record,
