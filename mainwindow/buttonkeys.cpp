@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyleHints>
 
@@ -65,6 +67,21 @@ QChar mnemonic_letter(const QAbstractButton *button)
     const int key = mnemonic[0] & ~Qt::KeyboardModifierMask;
 #endif
     return key <= 0xffff ? QChar(key) : QChar();
+}
+
+// Whether `event` is Alt going down alone, which starts the menu bar's
+// keyboard navigation when it comes up again.
+bool is_lone_alt(const QKeyEvent &event)
+{
+    return (event.key() == Qt::Key_Alt || event.key() == Qt::Key_Meta) && event.modifiers() == Qt::AltModifier;
+}
+
+// Whether `window` has a menu bar with nothing in it.
+bool has_empty_menu_bar(const QWidget *window)
+{
+    const auto *main_window = qobject_cast<const QMainWindow *>(window);
+    const auto *bar = main_window ? qobject_cast<const QMenuBar *>(main_window->menuWidget()) : nullptr;
+    return bar && bar->actions().isEmpty();
 }
 
 } // namespace
@@ -152,6 +169,14 @@ bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != window)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::ShortcutOverride && is_lone_alt(*key) && has_empty_menu_bar(window)) {
+        // Toolkit workaround (Qt 6.4, seen also in 5.15): QMenuBar's filter on the window takes Alt going down and up
+        // alone as the start of its keyboard navigation, even with no menu in the bar: the bar, not shown, takes the
+        // focus and swallows the next keys, and the Escape that ends it also cancels the editor. Claimed here, before
+        // the window sees it, Alt does nothing. Guarded by test_gestures_x::altAloneLeavesTheKeysWithTheFocusedWidget.
+        key->accept();
+        return true;
+    }
     QAbstractButton *button = button_for(*key);
     if (!button)
         button = focused_button(watched, *key);

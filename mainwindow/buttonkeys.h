@@ -39,6 +39,9 @@ class QWidget;
 // delivers the second press of a double click to a button as another press,
 // and the third of a triple click as a new one. Clicks further apart than
 // the double-click time each act.
+//
+// Alt pressed alone leaves the keyboard where it is while the window's menu
+// bar holds nothing.
 class ButtonKeys : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
-// Double and triple clicks on the window's buttons through a real X server (the xcb platform, under the Xvfb that
+// Double and triple clicks on the window's buttons, and Alt pressed alone,
+// through a real X server (the xcb platform, under the Xvfb that
 // scripts/with-xvfb starts), driven by xdotool: the toolkit sees them as it
 // sees an operator's, with the X server's times and places.
 //
@@ -230,6 +231,54 @@ private slots:
 
         QCOMPARE(child<QListWidget>(&window, u"listWidget_main"_s)->count(), rows);
         QCOMPARE(shown_name(window), shown);
+    }
+
+    // Alt pressed and released alone, with no menu in the menu bar, leaves the
+    // keyboard where it was: the next keys go to the focused widget, and
+    // Escape then has its one meaning, cancelling an open editor.
+    void altAloneLeavesTheKeysWithTheFocusedWidget_data()
+    {
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QString>("shownBeforeEscape");
+        QTest::addColumn<int>("pageAfterEscape");
+        QTest::addColumn<QString>("shownAfterEscape");
+
+        QTest::newRow("new record: letters typed after Alt arrive in the name field, Escape cancels")
+            << Start::Creating << QStringList{u"type"_s, u"--delay"_s, u"15"_s, u" Дмитрий"_s}
+            << TYPED_NAME + u" Дмитрий"_s << zarvin_test::CARD_PAGE << u"Андреев"_s;
+        QTest::newRow("edited record: Alt, then Escape cancels the edit")
+            << Start::Editing << QStringList() << TYPED_NAME << zarvin_test::CARD_PAGE << u"Андреев"_s;
+        QTest::newRow("list: Down after Alt shows the next record, Escape changes nothing")
+            << Start::Browsing << QStringList{u"key"_s, u"Down"_s} << u"Борисов"_s << zarvin_test::CARD_PAGE
+            << u"Борисов"_s;
+    }
+
+    void altAloneLeavesTheKeysWithTheFocusedWidget()
+    {
+        QFETCH(Start, start);
+        QFETCH(QStringList, input);
+        QFETCH(QString, shownBeforeEscape);
+        QFETCH(int, pageAfterEscape);
+        QFETCH(QString, shownAfterEscape);
+
+        zarvinMainWindow window;
+        QVERIFY(prepare(window, start));
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY(xdotool({u"key"_s, u"alt"_s}));
+        if (!input.isEmpty())
+            QVERIFY(xdotool(input));
+        QVERIFY(x_events_arrived());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(shown_name(window), shownBeforeEscape);
+
+        QVERIFY(xdotool({u"key"_s, u"Escape"_s}));
+        QVERIFY(x_events_arrived());
+        QCOMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), pageAfterEscape);
+        QCOMPARE(shown_name(window), shownAfterEscape);
+        QCOMPARE(child<QListWidget>(&window, u"listWidget_main"_s)->count(), 3);
+        QCOMPARE(QApplication::focusWidget(), child<QListWidget>(&window, u"listWidget_main"_s));
     }
 };
 
