@@ -82,4 +82,15 @@ template<typename Event> [[nodiscard]] QPointF event_position(const Event &event
 #endif
 }
 
+// Where a mouse event happened on the screen: globalPosition() in Qt 6,
+// screenPos() in Qt 5.
+template<typename Event> [[nodiscard]] QPointF event_global_position(const Event &event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event.globalPosition();
+#else
+    return event.screenPos();
+#endif
+}
+
 } // namespace qtcompat

@@ -2,12 +2,21 @@
 // Copyright 2026 zarvin developers
 #include "buttonkeys.h"
 
+#include "qtcompat.h"
+
 #include "editorhints.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -58,6 +67,21 @@ QChar mnemonic_letter(const QAbstractButton *button)
     const int key = mnemonic[0] & ~Qt::KeyboardModifierMask;
 #endif
     return key <= 0xffff ? QChar(key) : QChar();
+}
+
+// Whether `event` is Alt going down alone, which starts the menu bar's
+// keyboard navigation when it comes up again.
+bool is_lone_alt(const QKeyEvent &event)
+{
+    return (event.key() == Qt::Key_Alt || event.key() == Qt::Key_Meta) && event.modifiers() == Qt::AltModifier;
+}
+
+// Whether `window` has a menu bar with nothing in it.
+bool has_empty_menu_bar(const QWidget *window)
+{
+    const auto *main_window = qobject_cast<const QMainWindow *>(window);
+    const auto *bar = main_window ? qobject_cast<const QMenuBar *>(main_window->menuWidget()) : nullptr;
+    return bar && bar->actions().isEmpty();
 }
 
 } // namespace
@@ -114,13 +138,45 @@ QAbstractButton *ButtonKeys::focused_button(const QObject *watched, const QKeyEv
     return nullptr;
 }
 
+// Whether the press `event` on `watched` is a further press of a click
+// gesture on the buttons: one that comes within the double-click time and
+// distance of the last press on one of them, as the toolkit tells a double
+// click. The toolkit's own double-click press counts only so: one whose
+// first press this window never saw, on a window closed since or on another
+// widget, is a click of its own.
+bool ButtonKeys::repeats_a_click(const QObject *watched, const QMouseEvent &event)
+{
+    if (event.button() != Qt::LeftButton || std::find(buttons.cbegin(), buttons.cend(), watched) == buttons.cend())
+        return false;
+    const QPointF place = qtcompat::event_global_position(event);
+    const auto distance = static_cast<qreal>(QGuiApplication::styleHints()->mouseDoubleClickDistance());
+    const bool repeat =
+        last_press_at &&
+        event.timestamp() - *last_press_at < static_cast<quint64>(QApplication::doubleClickInterval()) &&
+        std::abs(place.x() - last_press_place.x()) <= distance &&
+        std::abs(place.y() - last_press_place.y()) <= distance;
+    last_press_at = event.timestamp();
+    last_press_place = place;
+    return repeat;
+}
+
 bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        return repeats_a_click(watched, *static_cast<QMouseEvent *>(event));
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != window)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::ShortcutOverride && is_lone_alt(*key) && has_empty_menu_bar(window)) {
+        // Toolkit workaround (Qt 6.4, seen also in 5.15): QMenuBar's filter on the window takes Alt going down and up
+        // alone as the start of its keyboard navigation, even with no menu in the bar: the bar, not shown, takes the
+        // focus and swallows the next keys, and the Escape that ends it also cancels the editor. Claimed here, before
+        // the window sees it, Alt does nothing. Guarded by test_gestures_x::altAloneLeavesTheKeysWithTheFocusedWidget.
+        key->accept();
+        return true;
+    }
     QAbstractButton *button = button_for(*key);
     if (!button)
         button = focused_button(watched, *key);

@@ -111,7 +111,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     //   dayChanged of the day watch -> the card's age, the bounds     setup_day
     //   the focus, the list's current row -> scrolled into sight      keep_on_screen
     // and it watches events in these places: ButtonKeys (the key presses
-    // for this window), take_text_whole (drops and pastes into the fields),
+    // for this window, and the presses on its buttons), take_text_whole (drops and pastes into the fields),
     // explain_name_refusals (the name field's keys), the list's rule (its
     // viewport's drags), DateEntry and
     // keep_typed_number (what is typed into the birth date and the numbers),
@@ -141,7 +141,7 @@ void zarvinMainWindow::setup_painting()
     ui.info_label_fio->setTextFormat(Qt::PlainText);
 }
 
-// The keys that press the buttons, and where the focus goes on a click.
+// The keys and clicks that press the buttons, and where the focus goes on a click.
 void zarvinMainWindow::setup_keys()
 {
     new ButtonKeys(this, {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record,

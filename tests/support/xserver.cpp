@@ -4,6 +4,8 @@
 
 #include "qtcompat.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPoint>
 #include <QProcess>
 #include <QStringList>
@@ -51,8 +53,9 @@ QStringList server_point(const QWidget *widget, const QPoint &point)
     return {QString::number(std::lround(global.x() * ratio)), QString::number(std::lround(global.y() * ratio))};
 }
 
-// Moves the pointer to `point` of `widget` and waits until it is there.
-bool move_pointer(const QWidget *widget, const QPoint &point)
+} // namespace
+
+bool x_point_at(const QWidget *widget, const QPoint &point)
 {
     const QStringList xy = server_point(widget, point);
     // xdotool waits for the pointer to move, and so for ever where it is
@@ -65,19 +68,17 @@ bool move_pointer(const QWidget *widget, const QPoint &point)
     return there || xdotool(QStringList{u"mousemove"_s, u"--sync"_s} + xy);
 }
 
-} // namespace
-
 bool x_click(const QWidget *widget, const QPoint &point)
 {
-    return move_pointer(widget, point) && xdotool({u"click"_s, u"1"_s});
+    return x_point_at(widget, point) && xdotool({u"click"_s, u"1"_s});
 }
 
 bool x_drag(const QWidget *widget, const QPoint &from, const QPoint &to, int steps)
 {
-    if (!move_pointer(widget, from) || !xdotool({u"mousedown"_s, u"1"_s}))
+    if (!x_point_at(widget, from) || !xdotool({u"mousedown"_s, u"1"_s}))
         return false;
     for (int step = 1; step <= steps; ++step) {
-        if (!move_pointer(widget, from + (to - from) * step / steps))
+        if (!x_point_at(widget, from + (to - from) * step / steps))
             return false;
     }
     return xdotool({u"mouseup"_s, u"1"_s});
@@ -85,7 +86,34 @@ bool x_drag(const QWidget *widget, const QPoint &from, const QPoint &to, int ste
 
 bool x_turn_wheel(const QWidget *widget, const QPoint &point, WheelTurn turn)
 {
-    return move_pointer(widget, point) && xdotool({u"click"_s, turn == WheelTurn::Up ? u"4"_s : u"5"_s});
+    return x_point_at(widget, point) && xdotool({u"click"_s, turn == WheelTurn::Up ? u"4"_s : u"5"_s});
+}
+
+bool x_events_arrived()
+{
+    class ShiftWatch : public QObject
+    {
+    public:
+        bool seen = false;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+                static_cast<QKeyEvent *>(event)->key() == Qt::Key_Shift)
+                seen = true;
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    ShiftWatch watch;
+    qApp->installEventFilter(&watch);
+    const bool arrived = xdotool({u"key"_s, u"shift"_s}) && QTest::qWaitFor(
+                                                                [&] {
+                                                                    return watch.seen;
+                                                                },
+                                                                60000);
+    qApp->removeEventFilter(&watch);
+    return arrived;
 }
 
 } // namespace zarvin_test

@@ -20,6 +20,10 @@ bool run_program(const QString &program, const QStringList &arguments, QByteArra
 // Runs xdotool on the test's X server.
 bool xdotool(const QStringList &arguments);
 
+// Moves the pointer through the X server onto `point` of `widget`, wherever
+// that is on the screen.
+bool x_point_at(const QWidget *widget, const QPoint &point);
+
 // A real click of the left button through the X server at `point` of
 // `widget`, wherever that is on the screen.
 bool x_click(const QWidget *widget, const QPoint &point);
@@ -35,5 +39,10 @@ enum class WheelTurn { Up, Down };
 // A real turn of the mouse wheel by one notch through the X server, with
 // the pointer at `point` of `widget`.
 bool x_turn_wheel(const QWidget *widget, const QPoint &point, WheelTurn turn);
+
+// Sends Shift through the X server and waits until the application has seen
+// it go down; false when it has not within a minute. The X server delivers
+// events in order, so by then everything sent before it has arrived too.
+bool x_events_arrived();
 
 } // namespace zarvin_test
