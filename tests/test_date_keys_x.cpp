@@ -60,10 +60,7 @@ private slots:
 
         QToolTip::hideText();
         zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window.winId())}));
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(zarvin_test::x_show_active(&window));
 
         QVERIFY(zarvin_test::x_click(child<QPushButton>(&window, u"pushButton_new_record"_s),
                                      child<QPushButton>(&window, u"pushButton_new_record"_s)->rect().center()));

@@ -65,10 +65,7 @@ private:
         const auto raise_double_click_time = qScopeGuard([] {
             QApplication::setDoubleClickInterval(DOUBLE_CLICK_TIME);
         });
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window) ||
-            !xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window.winId())}) ||
-            !QTest::qWaitForWindowActive(&window))
+        if (!zarvin_test::x_show_active(&window))
             return false;
         if (start == Start::Empty)
             return true;

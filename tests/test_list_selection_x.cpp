@@ -84,10 +84,7 @@ private slots:
         QFETCH(bool, sloppy);
 
         zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window.winId())}));
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(zarvin_test::x_show_active(&window));
         zarvin_test::add_records(&window, NAMES);
 
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);

@@ -148,10 +148,7 @@ private:
     {
         if (!run_program(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}))
             return false;
-        window->show();
-        return QTest::qWaitForWindowExposed(window) &&
-               xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window->winId())}) &&
-               QTest::qWaitForWindowActive(window);
+        return zarvin_test::x_show_active(window);
     }
 
 private slots:
@@ -262,10 +259,7 @@ private slots:
     void aMnemonicPressesItsButtonThroughTheXServerInEitherLayout()
     {
         zarvinMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window.winId())}));
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(zarvin_test::x_show_active(&window));
         auto *info = child<QStackedWidget>(&window, u"stackedWidget_info"_s);
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
         KeyCodeRecorder recorder;

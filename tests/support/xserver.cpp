@@ -55,6 +55,14 @@ QStringList server_point(const QWidget *widget, const QPoint &point)
 
 } // namespace
 
+bool x_show_active(QWidget *window)
+{
+    window->show();
+    return QTest::qWaitForWindowExposed(window) &&
+           xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(window->winId())}) &&
+           QTest::qWaitForWindowActive(window);
+}
+
 bool x_point_at(const QWidget *widget, const QPoint &point)
 {
     const QStringList xy = server_point(widget, point);

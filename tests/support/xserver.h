@@ -20,6 +20,10 @@ bool run_program(const QString &program, const QStringList &arguments, QByteArra
 // Runs xdotool on the test's X server.
 bool xdotool(const QStringList &arguments);
 
+// Shows `window` and gives it the keyboard through the X server, as a
+// person who clicks it does; whether it became the active window.
+bool x_show_active(QWidget *window);
+
 // Moves the pointer through the X server onto `point` of `widget`, wherever
 // that is on the screen.
 bool x_point_at(const QWidget *widget, const QPoint &point);
