@@ -17,6 +17,7 @@
 #include "listselection.h"
 #include "logo.h"
 #include "numberentry.h"
+#include "radiofocus.h"
 #include "recordcard.h"
 #include "screenfit.h"
 #include "textdrops.h"
@@ -112,6 +113,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     //   the focus, the list's current row -> scrolled into sight      keep_on_screen
     // and it watches events in these places: ButtonKeys (the key presses
     // for this window, and the presses on its buttons), take_text_whole (drops and pastes into the fields),
+    // land_tab_on_checked_options (the radio buttons' focus),
     // explain_name_refusals (the name field's keys), the list's rule (its
     // viewport's drags), DateEntry and
     // keep_typed_number (what is typed into the birth date and the numbers),
@@ -146,6 +148,7 @@ void zarvinMainWindow::setup_keys()
 {
     new ButtonKeys(this, {ui.pushButton_new_record, ui.pushButton_edit_record, ui.pushButton_delete_record,
                           ui.pushButton_save_record, ui.pushButton_cancel_record});
+    land_tab_on_checked_options(this);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), ui.pushButton_cancel_record);
     escape->setAutoRepeat(false);
     QObject::connect(escape, &QShortcut::activated, ui.pushButton_cancel_record, &QAbstractButton::click);

@@ -131,6 +131,55 @@ private slots:
         QCOMPARE(zarvin_test::card_texts(window.get()), sample_record::card(u"34"_s, u"(15.03.1990)"_s));
     }
 
+    // A second record: the option clicked in the first editor had the focus
+    // last, but Tab lands on the checked default, and Down chooses the next.
+    void tabIntoAnOptionGroupLandsOnItsCheckedOption_data()
+    {
+        QTest::addColumn<QString>("clickedBefore");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("cardLine");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("sex") << u"radioButton_sex_female"_s << u"radioButton_sex_male"_s << u"radioButton_sex_female"_s
+                             << 3 << u"Женский"_s;
+        QTest::newRow("profession") << u"radioButton_prof_doctor"_s << u"radioButton_prof_mechanic"_s
+                                    << u"radioButton_prof_engineer"_s << 4 << u"Инженер"_s;
+        QTest::newRow("education") << u"radioButton_education_full"_s << u"radioButton_education_sr"_s
+                                   << u"radioButton_education_sr_spec"_s << 5 << u"среднее специальное"_s;
+    }
+
+    void tabIntoAnOptionGroupLandsOnItsCheckedOption()
+    {
+        QFETCH(QString, clickedBefore);
+        QFETCH(QString, checked);
+        QFETCH(QString, next);
+        QFETCH(int, cardLine);
+        QFETCH(QString, shown);
+
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        zarvin_test::click(window.get(), u"pushButton_new_record"_s);
+        zarvin_test::click(window.get(), clickedBefore);
+        QCOMPARE(focus_name(), clickedBefore);
+        press(Qt::Key_Escape);
+        QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, START_PAGE));
+
+        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
+        QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, EDITOR_PAGE));
+        const QWidget *group = child<QWidget>(window.get(), checked)->parentWidget();
+        for (int tabs = 0; tabs < 12 && QApplication::focusWidget()->parentWidget() != group; ++tabs)
+            press(Qt::Key_Tab);
+        QCOMPARE(focus_name(), checked);
+        press(Qt::Key_Down);
+        QCOMPARE(focus_name(), next);
+        QVERIFY(child<QAbstractButton>(window.get(), next)->isChecked());
+
+        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
+        QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, CARD_PAGE));
+        QCOMPARE(zarvin_test::card_texts(window.get()).at(cardLine), shown);
+    }
+
     // The X server reports Alt and the key of a mnemonic with the letter of
     // whichever layout is active; the same physical key presses the same
     // button, once, and only where that button is shown.
