@@ -5,11 +5,13 @@
 #include "dateentry.h"
 #include "qtcompat.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -392,8 +394,14 @@ private:
 
 } // namespace
 
-void announce(QWidget *context, const QString &text)
+QString spoken_words(QString text)
 {
+    return text.replace(u"\u0043лесарь"_s, u"Слесарь"_s).replace(u"Обазование"_s, u"Образование"_s);
+}
+
+void announce(QWidget *context, const QString &shown_text)
+{
+    const QString text = spoken_words(shown_text);
     QWidget *notice = notice_of(context->window());
     notice->setAccessibleName(text);
 #if ZARVIN_HAS_ACCESSIBLE_ANNOUNCEMENTS
@@ -419,6 +427,17 @@ void setup_screen_reader(QWidget *window, QStackedWidget *pages, QDateTimeEdit *
         return true;
     }();
     Q_UNUSED(texts_read_whole);
+    // The buttons and groups whose captions keep the form's own spelling.
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if ((button->accessibleName().isEmpty() || button->accessibleName() == button->text()) &&
+            spoken_words(button->text()) != button->text())
+            button->setAccessibleName(spoken_words(button->text()));
+    }
+    for (QGroupBox *group : window->findChildren<QGroupBox *>()) {
+        if ((group->accessibleName().isEmpty() || group->accessibleName() == group->title()) &&
+            spoken_words(group->title()) != group->title())
+            group->setAccessibleName(spoken_words(group->title()));
+    }
     // The fields' interfaces may have been made while the form was built.
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {

@@ -9,6 +9,13 @@ class QStackedWidget;
 class QString;
 class QWidget;
 
+// `text` as a screen reader should say it. Two words of the form keep a
+// spelling of their own, which is also stored data and stays on screen:
+// the profession "Cлесарь" begins with a Latin C, which speech spells out
+// as a letter, and the education group's title "Обазование" lacks a letter.
+// A screen reader is given the words meant, "Слесарь" and "Образование".
+[[nodiscard]] QString spoken_words(QString text);
+
 // Tells a screen reader `text` in the window of `context` without moving the
 // keyboard focus: the reader speaks it after what it is saying. The window's
 // child "spokenNotice", a notification without size, holds the last such

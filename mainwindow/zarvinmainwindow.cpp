@@ -273,12 +273,17 @@ void zarvinMainWindow::on_save()
     }
     store_editor();
     const bool appended = current == count;
+    const QString row_text = list_item_text(records[current]);
     if (appended) {
-        ui.listWidget_main->addItem(list_item_text(records[current]));
+        auto *item = new QListWidgetItem(row_text);
+        item->setData(Qt::AccessibleTextRole, spoken_words(row_text));
+        ui.listWidget_main->addItem(item);
         measure_row(current);
         ++count;
     } else {
-        ui.listWidget_main->item(current)->setData(Qt::DisplayRole, list_item_text(records[current]));
+        QListWidgetItem *item = ui.listWidget_main->item(current);
+        item->setData(Qt::DisplayRole, row_text);
+        item->setData(Qt::AccessibleTextRole, spoken_words(row_text));
         measure_row(current);
     }
     enter_state(State::Browsing);

@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -89,7 +90,8 @@ private slots:
         row(u"dateEdit_birthday"_s, u"Дата рождения"_s);
         row(u"radioButton_sex_male"_s, u"Мужской"_s);
         row(u"radioButton_sex_female"_s, u"Женский"_s);
-        row(u"radioButton_prof_mechanic"_s, u"Cлесарь"_s);
+        // Said as the word meant: the caption's first letter is a Latin C.
+        row(u"radioButton_prof_mechanic"_s, u"Слесарь"_s);
         row(u"radioButton_prof_engineer"_s, u"Инженер"_s);
         row(u"radioButton_prof_teacher"_s, u"Учитель"_s);
         row(u"radioButton_prof_doctor"_s, u"Врач"_s);
@@ -114,7 +116,8 @@ private slots:
         row(u"groupBox_4"_s, u"Пол"_s);
         row(u"groupBox_info"_s, u"Дополнительная информация"_s);
         row(u"groupBox_profession"_s, u"Профессия"_s);
-        row(u"groupBox_education"_s, u"Обазование"_s);
+        // Said as the word meant, where the title lacks a letter.
+        row(u"groupBox_education"_s, u"Образование"_s);
         row(u"groupBox_disablement"_s, u"Наличие инвалидности"_s);
         row(u"groupBox_requirements"_s, u"Требования"_s);
     }
@@ -180,13 +183,32 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(birthday)->text(QAccessible::Description), u"Дата рождения"_s);
     }
 
+    // The list shows the stored profession as the form spells it; a screen
+    // reader hears the word meant, also after the record is edited.
+    void aRowIsSpokenWithTheWordMeant()
+    {
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        create_record(window.get(), u"Ivanov"_s);
+        auto *list = child<QListWidget>(window.get(), u"listWidget_main"_s);
+        QCOMPARE(list->item(0)->text(), u"Ivanov, \u0043лесарь, 0"_s);
+        QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(rows && rows->tableInterface());
+        QCOMPARE(rows->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), u"Ivanov, Слесарь, 0"_s);
+
+        click(window.get(), u"pushButton_edit_record"_s);
+        click(window.get(), u"radioButton_prof_doctor"_s);
+        click(window.get(), u"pushButton_save_record"_s);
+        QCOMPARE(rows->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), u"Ivanov, Врач, 0"_s);
+    }
+
     void eachRadioButtonIsLabelledByItsOwnGroup_data()
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("title");
         QTest::newRow("sex") << u"groupBox_4"_s << u"Пол"_s;
         QTest::newRow("profession") << u"groupBox_profession"_s << u"Профессия"_s;
-        QTest::newRow("education") << u"groupBox_education"_s << u"Обазование"_s;
+        QTest::newRow("education") << u"groupBox_education"_s << u"Образование"_s;
         QTest::newRow("disability") << u"groupBox_disablement"_s << u"Наличие инвалидности"_s;
     }
 
@@ -323,16 +345,16 @@ private slots:
             << u"Запись сохранена: Ivanov Ivan. Место в списке: 2 из 2."_s;
         QTest::newRow("cancel an edit") << two
                                         << QStringList{u"pushButton_edit_record"_s, u"pushButton_cancel_record"_s}
-                                        << u"Изменения не сохранены. Текущая запись: Ivanov Ivan, Cлесарь, 0."_s;
+                                        << u"Изменения не сохранены. Текущая запись: Ivanov Ivan, Слесарь, 0."_s;
         QTest::newRow("cancel a new record")
             << two << QStringList{u"pushButton_new_record"_s, u"pushButton_cancel_record"_s}
-            << u"Новая запись не сохранена. Текущая запись: Ivanov Ivan, Cлесарь, 0."_s;
+            << u"Новая запись не сохранена. Текущая запись: Ivanov Ivan, Слесарь, 0."_s;
         QTest::newRow("cancel the first record")
             << QStringList{} << QStringList{u"pushButton_new_record"_s, u"pushButton_cancel_record"_s}
             << u"Новая запись не сохранена. Записей нет. Чтобы создать запись, нажмите «Создать», Alt+С."_s;
         QTest::newRow("delete a record")
             << two << QStringList{u"pushButton_delete_record"_s}
-            << u"Запись удалена: Ivanov Ivan. Осталось записей: 1. Текущая запись: Petrov Petr, Cлесарь, 0."_s;
+            << u"Запись удалена: Ivanov Ivan. Осталось записей: 1. Текущая запись: Petrov Petr, Слесарь, 0."_s;
         QTest::newRow("delete the last record")
             << QStringList{u"Petrov Petr"_s} << QStringList{u"pushButton_delete_record"_s}
             << u"Запись удалена: Petrov Petr. Осталось записей: 0. Записей нет. Чтобы создать запись, нажмите "
