@@ -13,12 +13,12 @@ namespace {
 class NumberKeeper : public QObject
 {
 public:
-    NumberKeeper(QSpinBox *field, std::function<QString()> needed, std::function<QString(const QString &)> refused)
+    NumberKeeper(QSpinBox *field, std::function<QString()> needed, std::function<QString(bool digit)> refused)
         : QObject(field), field(field), editor(field->findChild<QLineEdit *>()), needed(std::move(needed))
     {
         field->installEventFilter(this);
         QObject::connect(editor, &QLineEdit::inputRejected, field, [this, refused = std::move(refused)] {
-            explain_at(this->field, refused(last_key));
+            explain_at(this->field, refused(last_key_digit));
         });
         QObject::connect(editor, &QLineEdit::textChanged, field, [this] {
             mark_unfinished(editor, !this->field->hasAcceptableInput());
@@ -33,7 +33,8 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);
-            last_key = key->text();
+            const QString text = key->text();
+            last_key_digit = text.size() == 1 && text.front() >= u'0' && text.front() <= u'9';
             if ((key->key() == Qt::Key_Enter || key->key() == Qt::Key_Return) && !field->hasAcceptableInput()) {
                 explain_at(field, needed());
                 return true;
@@ -65,13 +66,13 @@ private:
     QSpinBox *field;
     QLineEdit *editor;
     std::function<QString()> needed;
-    QString last_key;
+    // Whether the key last pressed in the field was a digit.
+    bool last_key_digit = false;
 };
 
 } // namespace
 
-void keep_typed_number(QSpinBox *field, std::function<QString()> needed,
-                       std::function<QString(const QString &)> refused)
+void keep_typed_number(QSpinBox *field, std::function<QString()> needed, std::function<QString(bool digit)> refused)
 {
     new NumberKeeper(field, std::move(needed), std::move(refused));
 }

@@ -14,9 +14,8 @@ class QString;
 // saved unseen; here the text stays, shown as not yet valid, and Enter says
 // what the field needs (`needed`). Each key the field refuses (a digit past
 // its maximum, a letter) is explained at the field with `refused`, which is
-// given the refused key's text.
-void keep_typed_number(QSpinBox *field, std::function<QString()> needed,
-                       std::function<QString(const QString &)> refused);
+// told whether the refused key was a digit.
+void keep_typed_number(QSpinBox *field, std::function<QString()> needed, std::function<QString(bool digit)> refused);
 
 // Shows the text of `editor` as not yet valid, in italics, or as usual.
 void mark_unfinished(QLineEdit *editor, bool unfinished);

@@ -65,11 +65,6 @@ const QString CURRENT_NOTICE = u" Текущая запись: %1."_s;
 constexpr int CONTACTS_MAX_LENGTH = 100;
 constexpr int DEFAULT_SALARY = 10000;
 
-bool is_digit(const QString &key)
-{
-    return key.size() == 1 && key.front() >= u'0' && key.front() <= u'9';
-}
-
 enum BrowserPage { BUTTONS_PAGE = 0, CREATING_PAGE = 1, EDITING_PAGE = 2 };
 enum InfoPage { EDITOR_PAGE = 0, START_PAGE = 1, CARD_PAGE = 2 };
 
@@ -188,20 +183,20 @@ void zarvinMainWindow::setup_input()
         [this] {
             return unfinished_field_hint(ui.spinBox_experience);
         },
-        [this](const QString &key) {
+        [this](bool digit) {
             const int maximum = ui.spinBox_experience->maximum();
-            return is_digit(key) ? EXPERIENCE_DIGIT_REFUSED.arg(QString::number(maximum) + u' ' + years_word(maximum))
-                                       .arg(ui.dateEdit_birthday->date().year())
-                                 : unfinished_field_hint(ui.spinBox_experience);
+            return digit ? EXPERIENCE_DIGIT_REFUSED.arg(QString::number(maximum) + u' ' + years_word(maximum))
+                               .arg(ui.dateEdit_birthday->date().year())
+                         : unfinished_field_hint(ui.spinBox_experience);
         });
     keep_typed_number(
         ui.spinBox_salary,
         [this] {
             return unfinished_field_hint(ui.spinBox_salary);
         },
-        [this](const QString &key) {
-            return is_digit(key) ? SALARY_DIGIT_REFUSED.arg(ui.spinBox_salary->maximum())
-                                 : unfinished_field_hint(ui.spinBox_salary);
+        [this](bool digit) {
+            return digit ? SALARY_DIGIT_REFUSED.arg(ui.spinBox_salary->maximum())
+                         : unfinished_field_hint(ui.spinBox_salary);
         });
     // The experience the operator chose, which a later birth year may lower
     // for a while: it comes back when the year allows it again.
@@ -435,12 +430,13 @@ QAbstractSpinBox *zarvinMainWindow::first_unfinished_field() const
 // What an unfinished field needs before the record can be saved.
 QString zarvinMainWindow::unfinished_field_hint(const QAbstractSpinBox *field) const
 {
-    const QString refusal = DateEntry::of(ui.dateEdit_birthday)->refusal();
-    if (field == ui.dateEdit_birthday && !refusal.isEmpty())
-        return refusal;
-    if (field == ui.dateEdit_birthday)
+    if (field == ui.dateEdit_birthday) {
+        const QString refusal = DateEntry::of(ui.dateEdit_birthday)->refusal();
+        if (!refusal.isEmpty())
+            return refusal;
         return UNFINISHED_DATE_HINT.arg(ui.dateEdit_birthday->minimumDate().toString(DATE_HINT_PATTERN),
                                         ui.dateEdit_birthday->maximumDate().toString(DATE_HINT_PATTERN));
+    }
     if (field == ui.spinBox_experience)
         return UNFINISHED_EXPERIENCE_HINT.arg(ui.spinBox_experience->minimum()).arg(ui.spinBox_experience->maximum());
     return UNFINISHED_SALARY_HINT.arg(ui.spinBox_salary->minimum()).arg(ui.spinBox_salary->maximum());
