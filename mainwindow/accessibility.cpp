@@ -4,6 +4,7 @@
 
 #include "dateentry.h"
 #include "qtcompat.h"
+#include "visiblestate.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -57,9 +58,16 @@ QWidget *notice_of(QWidget *window)
 // A line edit as the toolkit presents it to assistive technology, but with
 // its whole text as one run of text attributes. The toolkit's own gives every
 // offset an empty run, and a screen reader that joins the runs reads the text
-// without its last letter. Only reading is offered: the text changes only
-// through the keyboard, under the field's rule.
-class LineEditInterface : public QAccessibleWidget, public QAccessibleTextInterface
+// without its last letter.
+// Toolkit workaround (Qt 6.4): the line edit's own interface gives each offset an empty run of attributes.
+// Guarded by test_accessibility::aFieldsTextIsOneRunToTheLastLetter.
+//
+// Assistive technology (speech input, automation) may change the text, as
+// typing does and under the same rule and limit: what the field would
+// refuse from the keyboard it refuses from them, and says why.
+class LineEditInterface : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface
 {
 public:
     explicit LineEditInterface(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText)
@@ -69,7 +77,29 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    void deleteText(int start, int end) override
+    {
+        change(start, end, QString());
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        change(offset, offset, text);
+    }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        change(start, end, text);
+    }
+    void setText(QAccessible::Text type, const QString &text) override
+    {
+        if (type == QAccessible::Value)
+            change(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(type, text);
     }
 
     [[nodiscard]] QString text(QAccessible::Text type) const override
@@ -161,6 +191,27 @@ private:
     [[nodiscard]] QLineEdit *edit() const
     {
         return static_cast<QLineEdit *>(widget());
+    }
+
+    // Replaces the text from `start` to `end` with `text` as a paste over
+    // that selection does: the field's validator and length limit decide,
+    // and a refusal leaves the text as it was. A field that the operator
+    // cannot type into now, read-only, disabled or hidden, takes nothing.
+    void change(int start, int end, const QString &text)
+    {
+        QLineEdit *field = edit();
+        if (field->isReadOnly() || !field->isEnabled() || !field->isVisible())
+            return;
+        const int size = characterCount();
+        start = std::clamp(start, 0, size);
+        end = std::clamp(end, start, size);
+        // The toolkit would let in what fits of a longer text, cut.
+        if (size - (end - start) + text.size() > field->maxLength()) {
+            Q_EMIT field->inputRejected();
+            return;
+        }
+        field->setSelection(start, end - start);
+        field->insert(text);
     }
 };
 
@@ -351,12 +402,14 @@ void tell_unless_hidden(QAccessibleEvent *event)
         return;
     if (next_handler) {
         next_handler(event);
-        return;
+    } else {
+        // Without a handler the toolkit hands the event to the platform itself.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(tell_unless_hidden);
     }
-    // Without a handler the toolkit hands the event to the platform itself.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(tell_unless_hidden);
+    if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
+        tell_visible_state(event->accessibleInterface(), event->type() == QAccessible::ObjectShow);
 }
 
 class ActivationWatcher : public QObject

@@ -7,6 +7,7 @@
 #include "recordcard.h"
 #include "textdrops.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -173,17 +174,50 @@ private:
     std::optional<QString> candidate;
 };
 
+// Whether the last key that went down in the program is a held key's
+// repeat.
+class HeldKeyWatch : public QObject
+{
+public:
+    HeldKeyWatch() : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    [[nodiscard]] bool held() const
+    {
+        return repeated;
+    }
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        // Each key press reaches the filter once for every widget it passes
+        // through; all of them say the same.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+            repeated = static_cast<QKeyEvent *>(event)->isAutoRepeat();
+        else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Drop)
+            repeated = false;
+        return false;
+    }
+
+private:
+    bool repeated = false;
+};
+
 } // namespace
 
 void explain_at(QWidget *widget, const QString &why)
 {
+    static const auto *keys = new HeldKeyWatch;
     const QFont font = QToolTip::font();
     const QString lines = in_lines(why, font, LINE_CHARACTERS * QFontMetrics(font).averageCharWidth());
     // A held key is refused again and again: a screen reader says why once
-    // for as long as the explanation stays shown.
+    // for as long as the key is held and the explanation stays shown. Each
+    // press of its own is told again.
     const bool shown = QToolTip::isVisible() && QToolTip::text() == lines;
     QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), lines, widget, QRect(), REFUSAL_SHOWN_MS);
-    if (!shown)
+    if (!(shown && keys->held()))
         announce(widget, why);
 }
 

@@ -19,6 +19,7 @@
 #include "numberentry.h"
 #include "radiofocus.h"
 #include "recordcard.h"
+#include "rowfocus.h"
 #include "screenfit.h"
 #include "textdrops.h"
 
@@ -110,7 +111,8 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // for this window, and the presses on its buttons), take_text_whole (drops and pastes into the fields),
     // land_tab_on_checked_options (the radio buttons' focus),
     // explain_name_refusals (the name field's keys), the list's rule (its
-    // viewport's drags), DateEntry and
+    // viewport's drags), tell_current_row_with_focus (the list's focus),
+    // DateEntry and
     // keep_typed_number (what is typed into the birth date and the numbers),
     // setup_screen_reader (the window becoming active), ContentFit (the
     // window's font and style) and keep_on_screen (the window's moves, its
@@ -205,6 +207,7 @@ void zarvinMainWindow::setup_input()
             chosen_experience = value;
     });
     keep_highlight_on_current_row(ui.listWidget_main);
+    tell_current_row_with_focus(ui.listWidget_main);
     open_links_outside(ui.info_label_contacts);
 }
 
@@ -223,6 +226,8 @@ void zarvinMainWindow::follow_day(QDate today)
     if (editor_open())
         return;
     set_birth_date_range(today);
+    for (int row = 0; row < count; ++row)
+        describe_row(row, today);
     if (state == State::Browsing && has_current_record())
         show_record();
 }
@@ -281,6 +286,7 @@ void zarvinMainWindow::on_save()
         item->setData(Qt::AccessibleTextRole, spoken_words(row_text));
         measure_row(current);
     }
+    describe_row(current, QDate::currentDate());
     enter_state(State::Browsing);
     if (appended)
         ui.listWidget_main->setCurrentRow(current);
@@ -656,16 +662,55 @@ void zarvinMainWindow::show_record()
     card_record = r;
     card_day = today;
 
+    const CardTexts texts = card_texts(r, today);
     ui.info_label_fio->setText(r.fio);
-    ui.info_label_birthday->setText(r.birthday.toString(BIRTHDAY_PATTERN));
-    ui.info_label_old->setText(QString::number(age_in_years(r.birthday, today), 10));
-    ui.info_label_sex->setText(button_with_caption(sex_buttons(), r.sex)->text());
-    ui.info_label_profession->setText(button_with_caption(profession_buttons(), r.profession)->text());
-    ui.info_label_education->setText(button_with_caption(education_buttons(), r.education)->text());
-    ui.info_label_disablement->setText(r.disablement == 0 ? NO_DISABLEMENT : group_button(r.disablement)->text());
-    ui.info_label_experience->setText(
-        r.experience == 0 ? NO_EXPERIENCE : QString::number(r.experience, 10) + u' ' + years_word(r.experience));
-    ui.info_label_salary->setText(QString::number(r.salary, 10) + ui.spinBox_salary->suffix());
+    ui.info_label_birthday->setText(texts.birthday);
+    ui.info_label_old->setText(texts.age);
+    ui.info_label_sex->setText(texts.sex);
+    ui.info_label_profession->setText(texts.profession);
+    ui.info_label_education->setText(texts.education);
+    ui.info_label_disablement->setText(texts.disablement);
+    ui.info_label_experience->setText(texts.experience);
+    ui.info_label_salary->setText(texts.salary);
     show_contacts(ui.info_label_contacts, r.contacts);
     content_fit->card_changed();
+}
+
+zarvinMainWindow::CardTexts zarvinMainWindow::card_texts(const PersonRecord &r, QDate today) const
+{
+    return {r.birthday.toString(BIRTHDAY_PATTERN),
+            QString::number(age_in_years(r.birthday, today), 10),
+            button_with_caption(sex_buttons(), r.sex)->text(),
+            button_with_caption(profession_buttons(), r.profession)->text(),
+            button_with_caption(education_buttons(), r.education)->text(),
+            r.disablement == 0 ? NO_DISABLEMENT : group_button(r.disablement)->text(),
+            r.experience == 0 ? NO_EXPERIENCE : QString::number(r.experience, 10) + u' ' + years_word(r.experience),
+            QString::number(r.salary, 10) + ui.spinBox_salary->suffix()};
+}
+
+// The row's description for a screen reader: the lines of its card that the
+// row itself does not say, each caption with its value, so that the card is
+// heard from the list.
+void zarvinMainWindow::describe_row(int row, QDate today)
+{
+    const PersonRecord &r = records[row];
+    const CardTexts texts = card_texts(r, today);
+    const QString contacts = r.contacts.simplified();
+    // A caption may be laid out on two lines.
+    const auto line = [](const QLabel *caption, const QString &value) {
+        return value.isEmpty() ? caption->text().simplified() : caption->text().simplified() + u' ' + value;
+    };
+    const QStringList lines = {
+        line(ui.label_age, texts.age + u' ' + texts.birthday),
+        line(ui.label_sex, texts.sex),
+        line(ui.label_education, texts.education),
+        line(ui.label_disablement, texts.disablement),
+        line(ui.label_experience, texts.experience),
+        line(ui.label_salary, texts.salary),
+        line(ui.label_contacts, contacts),
+    };
+    QListWidgetItem *item = ui.listWidget_main->item(row);
+    const QString description = spoken_words(lines.join(u". "_s));
+    if (item->data(Qt::AccessibleDescriptionRole).toString() != description)
+        item->setData(Qt::AccessibleDescriptionRole, description);
 }

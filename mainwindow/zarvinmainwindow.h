@@ -85,7 +85,14 @@ private:
     void reset_editor();
     void load_editor();
     void store_editor();
+    // The card's texts for `r` on `today`, each as its value on the card shows it.
+    struct CardTexts
+    {
+        QString birthday, age, sex, profession, education, disablement, experience, salary;
+    };
+    [[nodiscard]] CardTexts card_texts(const PersonRecord &r, QDate today) const;
     void show_record();
+    void describe_row(int row, QDate today);
     void set_disablement_groups_enabled(bool enabled);
     void show_capacity_state();
     void show_logo();

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -79,6 +80,24 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The card of each row is heard from the list: the row's description
+    // holds the card's lines that the row does not say.
+    void eachRowDescribesItsCard()
+    {
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        create_record(window.get(), u"Petrov Petr"_s);
+        auto *list = child<QListWidget>(window.get(), u"listWidget_main"_s);
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(list)->child(0);
+        QVERIFY(row);
+        const QString description = row->text(QAccessible::Description);
+        for (const QString &line :
+             {u"Возраст: 50 ("_s, u"Пол: Мужской"_s, u"Образование: среднее"_s, u"Инвалидность: Нет"_s,
+              u"Стаж работы: Отсутствует"_s, u"Требования к заработной плате в месяц: 10000 рублей"_s})
+            QVERIFY2(description.contains(line), qPrintable(description));
+        QVERIFY2(!description.contains(u"Petrov"_s), qPrintable(description));
+    }
+
     void everyFieldTellsAScreenReaderWhatItIs_data()
     {
         QTest::addColumn<QString>("widget");
@@ -256,6 +275,60 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Value), u"Petrov Petr"_s);
     }
 
+    // What assistive technology (speech input, automation) sets in a field
+    // goes through the field's rule and limit, as typed text does, and is
+    // what the record keeps.
+    void assistiveTechnologySetsTheFieldsUnderTheirRules()
+    {
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        click(window.get(), u"pushButton_new_record"_s);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        auto *contacts = child<QLineEdit>(window.get(), u"lineEdit_contacts"_s);
+        QAccessibleEditableTextInterface *name_editor =
+            QAccessible::queryAccessibleInterface(name)->editableTextInterface();
+        QAccessibleEditableTextInterface *contacts_editor =
+            QAccessible::queryAccessibleInterface(contacts)->editableTextInterface();
+        QVERIFY(name_editor);
+        QVERIFY(contacts_editor);
+
+        name_editor->replaceText(0, int(name->text().size()), u"Sidorov Sidor"_s);
+        QCOMPARE(name->text(), u"Sidorov Sidor"_s);
+        for (const QString &refused : {u"sidorov"_s, u"Sidorov7"_s, u"Sidorov  Sidor"_s, QString(46, u'A')}) {
+            name_editor->replaceText(0, int(name->text().size()), refused);
+            QCOMPARE(name->text(), u"Sidorov Sidor"_s);
+        }
+        name_editor->insertText(13, u" Sidorovich"_s);
+        QCOMPARE(name->text(), u"Sidorov Sidor Sidorovich"_s);
+        name_editor->deleteText(13, 24);
+        QCOMPARE(name->text(), u"Sidorov Sidor"_s);
+
+        contacts_editor->replaceText(0, int(contacts->text().size()), u"tel. 123"_s);
+        QCOMPARE(contacts->text(), u"tel. 123"_s);
+        // Too long a text is refused whole, not cut to the limit.
+        contacts_editor->insertText(8, QString(contacts->maxLength(), u'9'));
+        QCOMPARE(contacts->text(), u"tel. 123"_s);
+        QVERIFY(!last_notice(window.get()).isEmpty());
+
+        QAccessibleValueInterface *salary =
+            QAccessible::queryAccessibleInterface(child<QSpinBox>(window.get(), u"spinBox_salary"_s))->valueInterface();
+        QVERIFY(salary);
+        salary->setCurrentValue(25000);
+        QCOMPARE(salary->currentValue().toInt(), 25000);
+
+        click(window.get(), u"pushButton_save_record"_s);
+        auto *list = child<QListWidget>(window.get(), u"listWidget_main"_s);
+        QCOMPARE(list->count(), 1);
+        QVERIFY2(list->item(0)->text().startsWith(u"Sidorov Sidor,"_s), qPrintable(list->item(0)->text()));
+        QCOMPARE(child<QTextBrowser>(window.get(), u"info_label_contacts"_s)->toPlainText(), u"tel. 123"_s);
+        QVERIFY(child<QLabel>(window.get(), u"info_label_salary"_s)->text().startsWith(u"25000"_s));
+
+        // The fields of the hidden editor take nothing.
+        name_editor = QAccessible::queryAccessibleInterface(name)->editableTextInterface();
+        name_editor->replaceText(0, int(name->text().size()), u"Petrov Petr"_s);
+        QCOMPARE(name->text(), u"Sidorov Sidor"_s);
+    }
+
     void theCardsContactsAreReadToTheLastLetter()
     {
         zarvinMainWindow window;
@@ -387,16 +460,24 @@ private slots:
         QCOMPARE(name->text(), u"Не Указано"_s);
         QCOMPARE(last_notice(window.get()), reason);
 
-        // Refused again while the explanation is still shown, as a held key
-        // is, it is not said again; once it is gone, it is.
+        // The key held, its repeats are not said again while the explanation
+        // is still shown; a press of its own is, shown or not.
         auto *notice = window->findChild<QWidget *>(u"spokenNotice"_s);
+        const auto repeat = [name] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, u"7"_s, true);
+            QApplication::sendEvent(name, &press);
+        };
         notice->setAccessibleName(QString());
-        QTest::keyClick(name, Qt::Key_7, Qt::NoModifier);
-        QTest::keyClick(name, Qt::Key_7, Qt::NoModifier);
+        repeat();
+        repeat();
+        QCOMPARE(name->text(), u"Не Указано"_s);
         QCOMPARE(last_notice(window.get()), QString());
+        QTest::keyClick(name, Qt::Key_7);
+        QCOMPARE(last_notice(window.get()), reason);
+        notice->setAccessibleName(QString());
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
-        QTest::keyClick(name, Qt::Key_7);
+        repeat();
         QCOMPARE(last_notice(window.get()), reason);
     }
 
