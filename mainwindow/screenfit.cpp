@@ -196,8 +196,13 @@ private:
         const QSize view = area->viewport()->size();
         bring_into_view(area->horizontalScrollBar(), view.width(), {whole.left(), whole.right()},
                         {part.left(), part.right()}, margin);
-        bring_into_view(area->verticalScrollBar(), view.height(), {whole.top(), whole.bottom()},
-                        {part.top(), part.bottom()}, margin);
+        // In a list, the keyboard is at its current row, and the card beside
+        // the list begins at the top of the form: the view shows the form
+        // from its top down to the row where it can.
+        const bool list = qobject_cast<QAbstractItemView *>(focus);
+        bring_into_view(area->verticalScrollBar(), view.height(),
+                        list ? Span{0, part.bottom()} : Span{whole.top(), whole.bottom()}, {part.top(), part.bottom()},
+                        margin);
     }
 
     // In the scroll area, the wheel over a field scrolls the form unless the

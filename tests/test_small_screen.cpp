@@ -380,6 +380,9 @@ private slots:
         QTest::newRow("the editor of a stored record opened") << QStringList{create, save, edit} << name;
         QTest::newRow("an edited record saved") << QStringList{create, save, edit, save} << list;
         QTest::newRow("one of two records deleted") << QStringList{create, save, create, save, remove} << list;
+        const QStringList five = {create, save, create, save, create, save, create, save, create, save};
+        QTest::newRow("a fifth record saved") << five << list;
+        QTest::newRow("the fifth record edited and saved") << five + QStringList{edit, save} << list;
         QTest::newRow("the last record deleted") << QStringList{create, save, remove} << create;
     }
 
@@ -394,7 +397,21 @@ private slots:
             QVERIFY2(press(window.get(), button), qPrintable(button));
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == focus,
                                  10000);
-        QTRY_VERIFY_WITH_TIMEOUT(in_sight(window.get(), QApplication::focusWidget()), 10000);
+        auto *list = qobject_cast<QListWidget *>(QApplication::focusWidget());
+        if (!list) {
+            QTRY_VERIFY_WITH_TIMEOUT(in_sight(window.get(), QApplication::focusWidget()), 10000);
+            return;
+        }
+        // In the list, the keyboard is at the current row; and the card
+        // beside it is in sight from its first line down, as far as the
+        // view's height goes.
+        const QRect row = list->visualItemRect(list->currentItem());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sight(window.get()).contains(QRect(list->viewport()->mapToGlobal(row.topLeft()), row.size())), 10000);
+        auto *first_line = child<QWidget>(window.get(), u"info_label_fio"_s);
+        const int top = first_line->mapToGlobal(QPoint(0, 0)).y();
+        QVERIFY(top >= sight(window.get()).top());
+        QVERIFY(top + first_line->height() <= sight(window.get()).bottom() + 1);
     }
 
     // Over a field that the keyboard is not in, the wheel scrolls the form
