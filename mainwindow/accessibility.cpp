@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTextBrowser>
 
@@ -343,18 +344,80 @@ bool is_read_only_browser(QObject *object)
     return browser && browser->metaObject() == &QTextBrowser::staticMetaObject && browser->isReadOnly();
 }
 
+// A stack of pages without a name of its own, such as the one that holds the
+// editor's buttons, is only a means of the layout: it is a plain grouping
+// without a name, which a screen reader passes over, not a "layered pane" it
+// says each time the focus enters it, nor named after the group box around
+// it, which the reader has just said. A stack given a name is the layered
+// pane it is.
+bool is_stack(QObject *object)
+{
+    return qobject_cast<QStackedWidget *>(object);
+}
+
+class LayoutStackInterface : public QAccessibleWidget
+{
+public:
+    explicit LayoutStackInterface(QWidget *stack) : QAccessibleWidget(stack, QAccessible::LayeredPane)
+    {}
+
+    [[nodiscard]] QAccessible::Role role() const override
+    {
+        return widget()->accessibleName().isEmpty() ? QAccessible::Grouping : QAccessible::LayeredPane;
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name)
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(type);
+    }
+
+    // The pages are its children, in their order, as in the toolkit's own;
+    // only the page shown is under the pointer.
+    [[nodiscard]] int childCount() const override
+    {
+        return stack()->count();
+    }
+    [[nodiscard]] QAccessibleInterface *child(int index) const override
+    {
+        return index >= 0 && index < stack()->count() ? QAccessible::queryAccessibleInterface(stack()->widget(index))
+                                                      : nullptr;
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? stack()->indexOf(qobject_cast<QWidget *>(child->object())) : -1;
+    }
+    [[nodiscard]] QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QWidget *page = stack()->currentWidget();
+        if (!stack()->isVisible() || !page || !page->rect().contains(page->mapFromGlobal(QPoint(x, y))))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(page);
+    }
+
+private:
+    [[nodiscard]] QStackedWidget *stack() const
+    {
+        return static_cast<QStackedWidget *>(widget());
+    }
+};
+
 QAccessibleInterface *text_interface(const QString & /*class_name*/, QObject *object)
 {
     if (is_plain_line_edit(object))
         return new LineEditInterface(static_cast<QLineEdit *>(object));
     if (is_read_only_browser(object))
         return new TextBrowserInterface(static_cast<QTextBrowser *>(object));
+    if (is_stack(object))
+        return new LayoutStackInterface(static_cast<QWidget *>(object));
     return nullptr;
 }
 
 bool has_text_interface(QAccessibleInterface *made)
 {
-    return dynamic_cast<LineEditInterface *>(made) || dynamic_cast<TextBrowserInterface *>(made);
+    return dynamic_cast<LineEditInterface *>(made) || dynamic_cast<TextBrowserInterface *>(made) ||
+           dynamic_cast<LayoutStackInterface *>(made);
 }
 
 QString section_word(QDateTimeEdit::Section section)
@@ -396,9 +459,34 @@ bool is_hidden_text_change(QAccessibleEvent *event)
     return object && object->isWidgetType() && !static_cast<QWidget *>(object)->isVisible();
 }
 
+// The object the screen reader was last told has the focus.
+QPointer<QObject> focus_told;
+
+// A field's text is selected or let go of as the focus comes and goes: the
+// toolkit selects a field's text as Tab enters it, before it tells of the
+// new focus, and lets the selection go once the focus has left. A reader
+// says each as news of its own, "0 selected" before the field's name and
+// "no text selected" after it has left. The selection of a field that has
+// not been told to have the focus is not told; the reader says the
+// selected text with the field as the focus arrives.
+bool is_selection_outside_focus(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::TextSelectionChanged)
+        return false;
+    QObject *object = event->object();
+    if (!object || !object->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(object);
+    const auto *told = qobject_cast<QWidget *>(focus_told.data());
+    return !widget->hasFocus() || !told ||
+           !(told == widget || told->isAncestorOf(widget) || widget->isAncestorOf(told));
+}
+
 void tell_unless_hidden(QAccessibleEvent *event)
 {
-    if (is_hidden_text_change(event))
+    if (event->type() == QAccessible::Focus)
+        focus_told = event->object();
+    if (is_hidden_text_change(event) || is_selection_outside_focus(event))
         return;
     if (next_handler) {
         next_handler(event);
@@ -471,9 +559,11 @@ void setup_screen_reader(QWidget *window, QStackedWidget *pages, QDateTimeEdit *
 {
     // A screen reader says the pages' stack, not the page itself, as the
     // focus enters it: the stack carries the name of the page it shows.
-    QObject::connect(pages, &QStackedWidget::currentChanged, pages, [pages] {
+    const auto name_pages = [pages] {
         pages->setAccessibleName(pages->currentWidget()->accessibleName());
-    });
+    };
+    name_pages();
+    QObject::connect(pages, &QStackedWidget::currentChanged, pages, name_pages);
     new ActivationWatcher(window, std::move(on_activation));
     static const bool texts_read_whole = [] {
         QAccessible::installFactory(text_interface);
@@ -494,7 +584,7 @@ void setup_screen_reader(QWidget *window, QStackedWidget *pages, QDateTimeEdit *
     // The fields' interfaces may have been made while the form was built.
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (!is_plain_line_edit(widget) && !is_read_only_browser(widget))
+        if (!is_plain_line_edit(widget) && !is_read_only_browser(widget) && !is_stack(widget))
             continue;
         QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
         if (made && !has_text_interface(made))

@@ -4,6 +4,12 @@
 listening, as a blind operator works with it: each step's keys, and what Orca
 must say after them.
 
+The steps are a short working day: records with every kind of field, an
+edit, a cancel, deletions, a refusal in each kind of field, flat review of
+the card before and after the editor's, the list after each of them; on a
+netbook's screen of 1024 x 600, where the window scrolls. After each step,
+what must never be heard is checked too (NEVER_HEARD).
+
 Everything runs in a session of its own: an X server, a D-Bus session bus (on
 which the accessibility bus starts), speech-dispatcher writing what it is
 given to a file, Orca with its debug log, and the program. What counts as
@@ -71,7 +77,44 @@ STEPS = [
     ("flat review, the line above", ["KP_Home"], ["Пол: Мужской"]),
     ("flat review, the line above", ["KP_Home"], ["Возраст: 50 (10.05.1974)"]),
     ("flat review, the line above", ["KP_Home"], ["ФИО: Petrov Petr"]),
+    ("Tab back into the list", ["Tab"], ["Список записей", "Petrov Petr, Инженер, 0.", "Возраст: 50 (10.05.1974)"]),
+    # A record with every kind of field, its refusals on the way.
+    ("Alt+С creates a third record", ["alt+c"], ["Создание новой записи", "Не Указано"]),
+    ("flat review of the editor", ["KP_Up"], ["Не Указано"]),
+    ("its name typed", ["type:Sidorova Anna"], ["a"]),
+    ("a digit refused in the name", ["7"], ["Цифра «7» не допускается"]),
+    ("the digit pressed again, refused again", ["7"], ["Цифра «7» не допускается"]),
+    ("Tab to the birth date", ["Tab"], ["Дата рождения", "день"]),
+    ("the birth date typed", ["type:15031980"], ["год"]),
+    ("Tab to sex, Down", ["Tab", "Down"], ["Пол", "Женский"]),
+    ("Tab to profession, Down twice", ["Tab", "Down", "Down"], ["Профессия", "Учитель"]),
+    ("Tab to education, Down", ["Tab", "Down"], ["Образование", "среднее специальное"]),
+    ("Tab to the disablement, Space", ["Tab", "space"], ["Инвалидность", "отмечено"]),
+    ("Tab to its group", ["Tab"], ["1-я группа"]),
+    ("Tab to the experience", ["Tab"], ["Стаж работы 0 лет кнопка вращения"]),
+    ("a second digit past its maximum refused", ["type:99"], ["Стаж работы — не более"]),
+    ("Tab to the salary", ["Tab"], ["Требования к заработной", "10000 рублей"]),
+    ("a sixth digit past its maximum refused", ["type:200000"], ["не более 100000 рублей"]),
+    ("Tab to the contacts", ["Tab"], ["Контактные координаты", "Не указано"]),
+    ("contacts typed", ["type:tel 123"], ["3"]),
+    ("Alt+С saves it", ["alt+c"],
+     ["Запись сохранена: Sidorova Anna. Место в списке: 2 из 2.", "Sidorova Anna, Учитель, 9.",
+      "Пол: Женский. Образование: среднее специальное. Инвалидность: 1-я группа. Стаж работы: 9 лет. "
+      "Требования к заработной плате в месяц: 20000 рублей. Контактные координаты: tel 123"]),
+    ("flat review after the editor's, this line", ["KP_Up"], ["Sidorova Anna, Учитель, 9"]),
+    ("flat review, the line below", ["KP_Page_Up"], ["Возраст: 44 (15.03.1980)"]),
+    ("flat review, the line below", ["KP_Page_Up"], ["Пол: Женский"]),
+    ("Up to the first record", ["Up"], ["Petrov Petr, Инженер, 0."]),
+    ("Alt+Р edits it", ["alt+h"], ["Редактирование записи: Petrov Petr"]),
+    ("Escape cancels, the row said again", ["Escape"], ["Изменения не сохранены", "Petrov Petr, Инженер, 0."]),
+    ("Alt+У deletes it", ["alt+e"],
+     ["Запись удалена: Petrov Petr. Осталось записей: 1.", "Sidorova Anna, Учитель, 9."]),
 ]
+
+# What must never be heard: a stack of the layout named by its role; and,
+# once Tab has moved on, the selection of the field it left.
+NEVER_HEARD = ("панель с уровнями",)
+NEVER_HEARD_AFTER_TAB = ("Текст не выделен",)
 
 
 class Session:
@@ -123,7 +166,7 @@ class Session:
 
     def start_all(self):
         reading, writing = os.pipe()
-        self.start("xvfb", ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        self.start("xvfb", ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1024x600x24", "-nolisten", "tcp",
                             "-noreset"], pass_fds=(writing,))
         os.close(writing)
         with os.fdopen(reading) as display:
@@ -283,6 +326,10 @@ def main():
             doubled = re.search(r"(\w[\w ]*:) \1", rows[-1][2])
             if doubled:
                 raise AssertionError(f"{name}: heard {doubled.group(1)!r} twice in {rows[-1][2]!r}")
+            never = NEVER_HEARD + (NEVER_HEARD_AFTER_TAB if "Tab" in keys else ())
+            for words in never:
+                if words in rows[-1][2]:
+                    raise AssertionError(f"{name}: heard {words!r} in {rows[-1][2]!r}")
     except (AssertionError, subprocess.SubprocessError) as error:
         failure = str(error)
     finally:
