@@ -102,19 +102,23 @@ set(CPACK_PACKAGE_NAME zarvin)
 set(CPACK_PACKAGE_VENDOR "zarvin developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card index of job seekers")
 set(CPACK_PACKAGE_FILE_NAME zarvin-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY zarvin)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-# The Start menu's entry: bin\zarvin.exe under the desktop entry's name.
-set(CPACK_PACKAGE_EXECUTABLES zarvin "База данных Zarvin")
+# The licence, beside the program in the zip and in the installed folder.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# The installer is the script cmake/nsis/NSIS.template.in, which CPack takes
+# in place of its own: Russian throughout, into a folder named as the
+# program, the licence shown without asking for acceptance, the program's
+# and the uninstaller's entries in a Start menu folder, a box on the last
+# page that starts the program. Windows' list of installed programs knows it
+# by the key zarvin.
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
 set(CPACK_NSIS_DISPLAY_NAME "База данных Zarvin")
-set(CPACK_NSIS_PACKAGE_NAME "База данных Zarvin")
-set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\zarvin.exe)
+set(CPACK_NSIS_PACKAGE_NAME "«База данных Zarvin»")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "База данных Zarvin")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY zarvin)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_MUI_ICON ${zarvin_ico})
 set(CPACK_NSIS_MUI_UNIICON ${zarvin_ico})
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# A 64-bit installer, as the program is, in the 64-bit programs' folder; it
-# keeps its texts in UTF-16, since the names above are Russian.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# A 64-bit installer, as the program is, in the 64-bit programs' folder.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 include(CPack)

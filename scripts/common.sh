@@ -39,7 +39,7 @@ ZARVIN_DEBIAN13_PACKAGES=(debootstrap debian-archive-keyring git)
 # What scripts/windows needs: the MinGW compiler, the host's Qt tools for the
 # toolkit for Windows, Wine for its tests, and NSIS and icoutils for its
 # packages.
-ZARVIN_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools xz-utils wine64 faketime fonts-dejavu-core nsis icoutils)
+ZARVIN_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools xz-utils wine64 fonts-wine faketime fonts-dejavu-core nsis icoutils)
 # What it needs besides when it builds that toolkit from Debian's source.
 ZARVIN_WINDOWS_QT_SOURCE_PACKAGES=(dpkg-dev perl python3 qt6-translations-l10n)
 # What scripts/windows-smoke needs: an X server with a window manager, tools
