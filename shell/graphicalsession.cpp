@@ -3,6 +3,7 @@
 #include "graphicalsession.h"
 
 #include "qtcompat.h"
+#include "threadstart.h"
 
 #include <QList>
 #include <QMessageLogContext>
@@ -40,6 +41,7 @@ QtMessageHandler previous_handler = nullptr;
 
 void hold_message(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    end_if_a_thread_did_not_start(text);
     if (type == QtFatalMsg) {
         // The toolkit found no window system it could open. What it said
         // on the way (which displays it tried) is dropped with it. The
