@@ -5,6 +5,7 @@
 #include "logging.h"
 #include "programicon.h"
 #include "qtcompat.h"
+#include "scalefactors.h"
 #include "termination.h"
 #include "threadstart.h"
 #include "toolkittexts.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(program_id());
     if (const std::optional<int> answered = answer_command_line(argc, argv))
         return *answered;
+    ignore_unusable_scale_factors();
     end_when_memory_runs_out();
     expect_graphical_session();
     QApplication application(argc, argv);
