@@ -51,6 +51,8 @@ bool are_usable_screen_scale_factors(const QString &text)
 
 void ignore_unusable_scale_factors()
 {
+    // Toolkit workaround (Qt 6.4): QT_SCALE_FACTOR=0, nan or 1e308 leaves the application with no window, idle for
+    // ever. Guarded by zarvin_ends_cleanly@scale.
     ignore_unless("QT_SCALE_FACTOR", is_usable_scale_factor);
     ignore_unless("QT_SCREEN_SCALE_FACTORS", are_usable_screen_scale_factors);
 }

@@ -92,6 +92,8 @@ void end_when_memory_runs_out()
 
 void end_if_a_thread_did_not_start(const QString &message)
 {
+    // Toolkit workaround (Qt 6.4): a paint handed to a pool thread that did not start waits for it for ever, deaf to
+    // the event loop. Guarded by zarvin_ends_cleanly@memory.
     if (message.startsWith(TOOLKIT_NO_THREAD))
         end_short_of_memory(message.toLocal8Bit());
 }
