@@ -14,7 +14,8 @@ sentence followed by one line of what failed.
 GROUP is one of memory, scale, command_line, signals, display: the rows run
 as one test each, side by side. Under the sanitizers (ASAN_OPTIONS set) the
 rows of memory are skipped: the sanitizers' shadow memory does not fit in a
-limited address space.
+limited address space. ZARVIN_ADDRESS_SPACES_MIB lists the address spaces
+that the program starts in (96 128 160 256 MiB unless it says otherwise).
 """
 
 import os
@@ -33,8 +34,17 @@ NO_SESSION = "zarvin: программе нужен графический се�
 WAIT_SECONDS = 60
 MIB = 1 << 20
 # The toolkit's own notes of what it could not make for lack of memory, and
-# went on without: an image, the keyboard's table of compose sequences.
-SHORT_OF_MEMORY_NOTES = ("QImage: out of memory", "qt.xkb.compose: failed to create compose table")
+# went on without: an image, the keyboard's table of compose sequences, and
+# (Qt 5) the OpenGL visual it would have chosen for the window, for which
+# Mesa could not load its driver.
+SHORT_OF_MEMORY_NOTES = (
+    "QImage: out of memory",
+    "qt.xkb.compose: failed to create compose table",
+    "libGL error: ",
+    "qt.glx: qglx_findConfig: Failed to finding matching FBConfig",
+    "No XVisualInfo for format",
+    "Falling back to using screens root_visual.",
+)
 
 
 class Server:
@@ -150,7 +160,7 @@ def expect_told_end(code, lines, sentences, naming=()):
 def memory_rows(program, server):
     """Too little address space from the start, or left to a running window."""
     rows = []
-    for mib in (96, 128, 160, 256):
+    for mib in (int(mib) for mib in os.environ.get("ZARVIN_ADDRESS_SPACES_MIB", "96 128 160 256").split()):
 
         def started_short(mib=mib):
             run = Run(program, server, address_space=mib * MIB)
