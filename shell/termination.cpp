@@ -31,8 +31,13 @@ void on_termination_signal(int)
     const ssize_t written = ::write(signal_pipe[1], &byte, 1);
     static_cast<void>(written);
     // The first signal sets the alarm; a later one does not put it off.
+    // Until then SIGALRM keeps its own meaning.
     if (!ending) {
         ending = 1;
+        struct sigaction grace = {};
+        grace.sa_handler = on_grace_over;
+        sigemptyset(&grace.sa_mask);
+        ::sigaction(SIGALRM, &grace, nullptr);
         ::alarm(TERMINATION_GRACE_SECONDS);
     }
 }
@@ -49,10 +54,6 @@ void quit_on_termination_signals(QCoreApplication &application)
         notifier->setEnabled(false);
         QCoreApplication::quit();
     });
-    struct sigaction grace = {};
-    grace.sa_handler = on_grace_over;
-    sigemptyset(&grace.sa_mask);
-    ::sigaction(SIGALRM, &grace, nullptr);
     struct sigaction action = {};
     action.sa_handler = on_termination_signal;
     sigemptyset(&action.sa_mask);
