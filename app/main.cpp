@@ -5,7 +5,9 @@
 #include "logging.h"
 #include "programicon.h"
 #include "qtcompat.h"
+#include "scalefactors.h"
 #include "termination.h"
+#include "threadstart.h"
 #include "toolkittexts.h"
 #include "zarvinmainwindow.h"
 
@@ -15,6 +17,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char **argv)
 {
+    keep_threads_small();
     // The names by which a desktop shell matches the window with the
     // program's desktop entry (data/org.example.zarvin.desktop) and its icon:
     // the application name is the window class, the desktop file name the
@@ -24,6 +27,8 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(program_id());
     if (const std::optional<int> answered = answer_command_line(argc, argv))
         return *answered;
+    ignore_unusable_scale_factors();
+    end_when_memory_runs_out();
     expect_graphical_session();
     QApplication application(argc, argv);
     graphical_session_opened();

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -236,9 +237,14 @@ private:
         watch(screen);
         if (!screen)
             return;
+        const std::optional<QSize> available = usable_size(screen->availableGeometry());
+        if (!available)
+            return;
         // The frame is known once the window system has put the window up.
         const QSize frame = (window->frameGeometry().size() - window->size()).expandedTo(QSize(0, 0));
-        const QSize room = screen->availableGeometry().size() - frame;
+        const QSize room = *available - frame;
+        if (room.isEmpty())
+            return;
         // What the window adds around its central widget: its bars.
         if (!area)
             bars = (window->minimumSizeHint() - layout_minimum(content)).expandedTo(QSize(0, 0));
@@ -327,6 +333,16 @@ private:
 };
 
 } // namespace
+
+std::optional<QSize> usable_size(const QRect &area)
+{
+    // QRect::size() would overflow first.
+    const qint64 width = qint64(area.right()) - area.left() + 1;
+    const qint64 height = qint64(area.bottom()) - area.top() + 1;
+    if (width <= 0 || height <= 0 || width > QWIDGETSIZE_MAX || height > QWIDGETSIZE_MAX)
+        return std::nullopt;
+    return QSize(int(width), int(height));
+}
 
 void keep_on_screen(QMainWindow *window)
 {

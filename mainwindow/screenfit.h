@@ -2,7 +2,12 @@
 // Copyright 2026 zarvin developers
 #pragma once
 
+#include <QSize>
+
+#include <optional>
+
 class QMainWindow;
+class QRect;
 
 // Keeps `window` within the free area of the screen it is shown on (the
 // screen less its panels and the window's frame). Where that area holds
@@ -19,3 +24,8 @@ class QMainWindow;
 // screen, when the screen's free area changes and when what the window
 // needs changes. Call once, after the window's central widget is set.
 void keep_on_screen(QMainWindow *window);
+
+// The size of `area` where it is one a window can be fitted to: not empty,
+// and no wider or higher than a widget can be. Nothing for a screen's area
+// that a bad scale factor left empty or overflowing.
+[[nodiscard]] std::optional<QSize> usable_size(const QRect &area);

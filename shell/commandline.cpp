@@ -23,8 +23,9 @@ const QString COMMAND = u"zarvin"_s;
 const QString HELP = u"Показать эту справку."_s;
 const QString UNEXPECTED_ARGUMENT = u"Лишний аргумент: «%1»."_s;
 
-// The options that the toolkit's application object takes out of the
-// command line itself, and whether each takes a value.
+// The options that the toolkit's application objects take out of the
+// command line themselves (QGuiApplication's, its X11 platform's and
+// QApplication's), and whether each takes a value.
 struct ToolkitOption
 {
     const char16_t *name;
@@ -34,9 +35,9 @@ struct ToolkitOption
 const ToolkitOption TOOLKIT_OPTIONS[] = {
     {u"platform", true}, {u"platformpluginpath", true}, {u"platformtheme", true}, {u"plugin", true},
     {u"qwindowgeometry", true}, {u"qwindowicon", true}, {u"qwindowtitle", true}, {u"session", true},
-    {u"display", true}, {u"geometry", true}, {u"name", true}, {u"style", true}, {u"stylesheet", true},
-    {u"qmljsdebugger", true}, {u"reverse", false}, {u"widgetcount", false}, {u"nograb", false},
-    {u"dograb", false},
+    {u"display", true}, {u"geometry", true}, {u"name", true}, {u"title", true}, {u"icon", true},
+    {u"visual", true}, {u"style", true}, {u"stylesheet", true}, {u"qmljsdebugger", true}, {u"reverse", false},
+    {u"widgetcount", false}, {u"nograb", false}, {u"dograb", false}, {u"testability", false},
 };
 // clang-format on
 

@@ -3,12 +3,14 @@
 #include "graphicalsession.h"
 
 #include "qtcompat.h"
+#include "threadstart.h"
 
 #include <QList>
 #include <QMessageLogContext>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,14 +40,39 @@ QList<HeldMessage> held;
 // Where messages went before; null while none is held back.
 QtMessageHandler previous_handler = nullptr;
 
+// What the toolkit said on its way to `fatal`, in one line: the display or
+// the platform plugin it could not open, and the plugins it has.
+QString what_failed(const QString &fatal)
+{
+    QStringList said;
+    {
+        const QMutexLocker locker(&held_lock);
+        for (const HeldMessage &message : std::as_const(held)) {
+            if (message.type != QtDebugMsg && message.type != QtInfoMsg)
+                said << message.text.simplified();
+        }
+    }
+    // The last paragraph of the toolkit's message lists its plugins.
+    const QString plugins = fatal.section(u'\n', -1, -1, QString::SectionSkipEmpty).simplified();
+    if (plugins.startsWith(u"Available platform plugins"_s))
+        said << plugins;
+    else if (said.isEmpty())
+        said << fatal.simplified();
+    for (QString &sentence : said) {
+        if (!sentence.endsWith(u'.'))
+            sentence += u'.';
+    }
+    return said.join(u' ');
+}
+
 void hold_message(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    end_if_a_thread_did_not_start(text);
     if (type == QtFatalMsg) {
-        // The toolkit found no window system it could open. What it said
-        // on the way (which displays it tried) is dropped with it. The
-        // process ends here, inside the toolkit's start, so nothing of it
-        // is torn down.
-        const QByteArray sentence = NO_GRAPHICAL_SESSION.toLocal8Bit();
+        // The toolkit found no window system it could open. The process
+        // ends here, inside the toolkit's start, so nothing of it is torn
+        // down.
+        const QByteArray sentence = (NO_GRAPHICAL_SESSION + what_failed(text) + u'\n').toLocal8Bit();
         std::fwrite(sentence.constData(), 1, static_cast<std::size_t>(sentence.size()), stderr);
         std::fflush(stderr);
         std::_Exit(1);

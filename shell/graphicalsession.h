@@ -7,8 +7,9 @@
 // that can be reached, and no other window system chosen) the toolkit would
 // print the list of its platform plugins and abort. In between these two
 // calls the program says instead, in one sentence on standard error, that it
-// needs a graphical session, and ends with exit status 1. What the toolkit
-// prints while it starts is held back meanwhile and passed on once it has
-// started.
+// needs a graphical session, then in one line what the toolkit said failed
+// (the display it could not reach, or the platform plugin it could not load
+// and the ones it has), and ends with exit status 1. What the toolkit prints
+// while it starts is held back meanwhile and passed on once it has started.
 void expect_graphical_session();
 void graphical_session_opened();

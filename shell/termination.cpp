@@ -15,6 +15,14 @@
 namespace {
 
 int signal_pipe[2] = {-1, -1};
+volatile std::sig_atomic_t ending = 0;
+
+// The event loop did not end the program in time: the process ends as the
+// loop would have ended it.
+void on_grace_over(int)
+{
+    ::_exit(0);
+}
 
 void on_termination_signal(int)
 {
@@ -22,6 +30,16 @@ void on_termination_signal(int)
     // Async-signal-safe; a full pipe already holds a request to quit.
     const ssize_t written = ::write(signal_pipe[1], &byte, 1);
     static_cast<void>(written);
+    // The first signal sets the alarm; a later one does not put it off.
+    // Until then SIGALRM keeps its own meaning.
+    if (!ending) {
+        ending = 1;
+        struct sigaction grace = {};
+        grace.sa_handler = on_grace_over;
+        sigemptyset(&grace.sa_mask);
+        ::sigaction(SIGALRM, &grace, nullptr);
+        ::alarm(TERMINATION_GRACE_SECONDS);
+    }
 }
 
 } // namespace
@@ -40,8 +58,8 @@ void quit_on_termination_signals(QCoreApplication &application)
     action.sa_handler = on_termination_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
 }
 #else
 void quit_on_termination_signals(QCoreApplication &)

@@ -119,7 +119,7 @@ private slots:
         QVERIFY2(result.err.contains(u"\nИспользование: "_s), qPrintable(result.err));
     }
 
-    void withoutADisplayItSaysSoInOneSentenceAndEndsWithOne_data()
+    void withoutADisplayItSaysSoAndWhatFailedAndEndsWithOne_data()
     {
         QTest::addColumn<Session>("display");
         QTest::addColumn<QStringList>("arguments");
@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("the X window system asked for") << Session::UNREACHABLE << QStringList{u"-platform"_s, u"xcb"_s};
     }
 
-    void withoutADisplayItSaysSoInOneSentenceAndEndsWithOne()
+    void withoutADisplayItSaysSoAndWhatFailedAndEndsWithOne()
     {
         QFETCH(Session, display);
         QFETCH(QStringList, arguments);
@@ -137,7 +137,13 @@ private slots:
         // Not aborted: ended by itself.
         QCOMPARE(result.exit_status, QProcess::NormalExit);
         QCOMPARE(result.exit_code, 1);
-        QCOMPARE(result.err, NO_SESSION_LINE);
+        // The sentence, then one line of what the toolkit could not open.
+        const QStringList lines = result.err.split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0) + u'\n', NO_SESSION_LINE);
+        QVERIFY2(lines.at(1).contains(u"display"_s) && lines.at(1).contains(u"Available platform plugins are: "_s),
+                 qPrintable(result.err));
+        QCOMPARE(lines.at(2), QString());
         QCOMPARE(result.out, QString());
     }
 };

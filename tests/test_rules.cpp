@@ -2,13 +2,18 @@
 // Copyright 2026 zarvin developers
 // The program's pure rules, each checked against a table without a window:
 // the list row text, the word for years, the age, the editor's date rules and
-// the addresses found in the contacts.
+// the addresses found in the contacts, the scale factors taken from the
+// environment and the screen areas the window is fitted to.
 
 #include "editordates.h"
 #include "personrecord.h"
 #include "qtcompat.h"
 #include "recordcard.h"
+#include "scalefactors.h"
+#include "screenfit.h"
 #include "testsupport.h"
+
+#include <climits>
 
 using namespace Qt::StringLiterals;
 
@@ -431,6 +436,59 @@ private slots:
         QFETCH(QString, contacts);
         QFETCH(QStringList, links);
         QCOMPARE(described(contacts, contact_links(contacts)), links);
+    }
+
+    void onlyAScaleTheWindowCanBeShownAtIsTaken_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("usable");
+        const QString one = u"QT_SCALE_FACTOR"_s;
+        const QString screens = u"QT_SCREEN_SCALE_FACTORS"_s;
+        QTest::newRow("one and a quarter") << one << u"1.25"_s << true;
+        QTest::newRow("the least") << one << u"0.1"_s << true;
+        QTest::newRow("the greatest") << one << u"10"_s << true;
+        QTest::newRow("zero") << one << u"0"_s << false;
+        QTest::newRow("negative") << one << u"-1"_s << false;
+        QTest::newRow("not a number") << one << u"nan"_s << false;
+        QTest::newRow("infinite") << one << u"inf"_s << false;
+        QTest::newRow("absurd") << one << u"1e308"_s << false;
+        QTest::newRow("just below the least") << one << u"0.09"_s << false;
+        QTest::newRow("a word") << one << u"large"_s << false;
+        QTest::newRow("empty") << one << QString() << false;
+        QTest::newRow("screens by order") << screens << u"1;2"_s << true;
+        QTest::newRow("screens by name") << screens << u"HDMI-1=1.5;eDP-1=2;"_s << true;
+        QTest::newRow("one screen's zero") << screens << u"1;0"_s << false;
+        QTest::newRow("a named screen's nan") << screens << u"HDMI-1=nan"_s << false;
+        QTest::newRow("a name without a scale") << screens << u"HDMI-1="_s << false;
+    }
+
+    void onlyAScaleTheWindowCanBeShownAtIsTaken()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(bool, usable);
+        QCOMPARE(variable == u"QT_SCALE_FACTOR"_s ? is_usable_scale_factor(value)
+                                                  : are_usable_screen_scale_factors(value),
+                 usable);
+    }
+
+    void theWindowIsFittedOnlyToARealScreenArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("a screen") << QRect(0, 25, 1280, 999) << QSize(1280, 999);
+        QTest::newRow("empty") << QRect(0, 0, 0, 0) << QSize();
+        QTest::newRow("inverted") << QRect(QPoint(10, 10), QPoint(0, 0)) << QSize();
+        QTest::newRow("wider than an int holds") << QRect(QPoint(INT_MIN, 0), QPoint(INT_MAX, 100)) << QSize();
+        QTest::newRow("higher than a widget can be") << QRect(0, 0, 100, QWIDGETSIZE_MAX + 1) << QSize();
+    }
+
+    void theWindowIsFittedOnlyToARealScreenArea()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QSize, size);
+        QCOMPARE(usable_size(area).value_or(QSize()), size);
     }
 };
 
