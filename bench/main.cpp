@@ -18,6 +18,7 @@
 //       the same for the bare form's list given 100 rows
 
 #include "actions.h"
+#include "execstartup.h"
 #include "memory.h"
 #include "personrecord.h"
 #include "qtcompat.h"
@@ -70,8 +71,10 @@ int run_all(const Options &options)
     // it too and paints the same picture as the window.
     QDir::setCurrent(QCoreApplication::applicationDirPath() + u"/../share/zarvin"_s);
     Table table;
-    if (options.only.isEmpty() || options.only == u"startup"_s)
+    if (options.only.isEmpty() || options.only == u"startup"_s) {
         measure_startup(table, options);
+        measure_exec_startup(table, options);
+    }
     if (options.only.isEmpty() || options.only == u"memory"_s)
         measure_memory(table, options);
     if (options.only.isEmpty() || options.only == u"actions"_s)
