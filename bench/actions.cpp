@@ -136,8 +136,8 @@ struct Group
 };
 
 // Every size with records that differ in four fields; then, where a row has
-// neighbours, selecting and deleting again with records that differ only in
-// their names, whose cards differ in fewer labels.
+// neighbours, selecting, moving and deleting again with records that differ
+// only in their names, whose cards differ in fewer labels.
 std::vector<Group> groups_of(const std::vector<int> &sizes)
 {
     std::vector<Group> groups;
@@ -153,7 +153,7 @@ std::vector<Group> groups_of(const std::vector<int> &sizes)
 bool measured_for(const Action &action, Neighbours neighbours)
 {
     return neighbours == Neighbours::DifferInFourFields || action.name.startsWith(u"select"_s) ||
-           action.name.startsWith(u"&Удалить"_s);
+           action.name.startsWith(u"Down"_s) || action.name.startsWith(u"&Удалить"_s);
 }
 
 } // namespace
@@ -169,7 +169,7 @@ void measure_actions(Table &table, const Options &options)
         table.add(group.neighbours == Neighbours::DifferInFourFields
                       ? u"#User actions with %1 record(s) differing in name, profession, sex and date of birth, "
                         u"from the list focused after a click on a row, until idle"_s.arg(records)
-                      : u"#Selecting and deleting with %1 records differing only in their names, from the list "
+                      : u"#Selecting, moving and deleting with %1 records differing only in their names, from the list "
                         u"focused after a click on a row, until idle"_s.arg(records),
                   {});
         Driver driver(group.neighbours);
@@ -194,6 +194,7 @@ void measure_actions(Table &table, const Options &options)
                 action.before(driver);
                 wait_until_idle();
                 const quint64 paints = counter()->paints;
+                counter()->start_counting_pixels();
                 const quint64 changes = driver.contacts_changes;
                 const bool trace = qEnvironmentVariableIsSet("ZARVIN_BENCH_TRACE");
                 if (trace)
@@ -209,9 +210,12 @@ void measure_actions(Table &table, const Options &options)
                     else
                         CALLGRIND_ZERO_STATS;
                 }
+                const EventCounter::Pixels pixels = counter()->take_painted_pixels();
                 if (rep >= 0) {
                     figures[i]->samples.values.push_back(double(nanoseconds) / 1e6);
                     figures[i]->paints.values.push_back(double(counter()->paints - paints));
+                    figures[i]->pixels.values.push_back(double(pixels.all));
+                    figures[i]->list_pixels.values.push_back(double(pixels.lists));
                     figures[i]->renders.values.push_back(double(driver.contacts_changes - changes) / per_card);
                 }
                 action.after(driver);
