@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -52,9 +53,9 @@ QProcessEnvironment child_environment()
     return environment;
 }
 
-// Runs `command` until it ends, and returns what it printed on stdout, or on
+// Runs `program` until it ends, and returns what it printed on stdout, or on
 // stderr with `read_errors`; stops the benchmark when it fails.
-QString run(const QString &program, const QStringList &arguments, bool read_errors = false)
+QString run_program(const QString &program, const QStringList &arguments, bool read_errors = false)
 {
     QProcess process;
     QProcessEnvironment environment = child_environment();
@@ -74,7 +75,7 @@ QString run(const QString &program, const QStringList &arguments, bool read_erro
 
 double startup_milliseconds(const Program &program)
 {
-    const QString output = run(program.path, {});
+    const QString output = run_program(program.path, {});
     const QRegularExpressionMatch match = QRegularExpression(u"startup_ms ([0-9.]+)"_s).match(output);
     if (!match.hasMatch()) {
         std::fprintf(stderr, "%s printed no start-up time\n", qPrintable(program.path));
@@ -159,21 +160,27 @@ void measure_exec_startup(Table &table, const Options &options)
         return;
     }
     table.add(u"#Instructions from exec to the first frame on the X server (callgrind, the whole process)"_s, {});
-    for (Program &program : programs) {
+    for (Program &program : programs)
         program.instructions = &table.add(u"exec Ir: "_s + program.title, u"M Ir"_s);
-        const QString output =
-            run(valgrind, {u"--tool=callgrind"_s, u"--callgrind-out-file=/dev/null"_s, program.path}, true);
-        // A child that the toolkit forks (D-Bus's autolaunch, where there is
-        // no session bus) reports its own count: the program's is the one of
-        // the process that valgrind named first.
-        const QString pid = QRegularExpression(u"==(\\d+)=="_s).match(output).captured(1);
-        const QRegularExpressionMatch match =
-            QRegularExpression(u"==%1== Collected : (\\d+)"_s.arg(pid)).match(output);
-        if (pid.isEmpty() || !match.hasMatch()) {
-            std::fprintf(stderr, "callgrind printed no count:\n%s", qPrintable(output));
-            std::exit(2);
+    // A few samples, in turn: a start that finds the font configuration's
+    // cache out of date (a font installed meanwhile) rebuilds it, some
+    // 900 M instructions, and the median leaves it out.
+    for (int run = 0; run < std::min(options.runs, 3); ++run) {
+        for (Program &program : programs) {
+            const QString output =
+                run_program(valgrind, {u"--tool=callgrind"_s, u"--callgrind-out-file=/dev/null"_s, program.path}, true);
+            // A child that the toolkit forks (D-Bus's autolaunch, where there
+            // is no session bus) reports its own count: the program's is the
+            // one of the process that valgrind named first.
+            const QString pid = QRegularExpression(u"==(\\d+)=="_s).match(output).captured(1);
+            const QRegularExpressionMatch match =
+                QRegularExpression(u"==%1== Collected : (\\d+)"_s.arg(pid)).match(output);
+            if (pid.isEmpty() || !match.hasMatch()) {
+                std::fprintf(stderr, "callgrind printed no count:\n%s", qPrintable(output));
+                std::exit(2);
+            }
+            program.instructions->samples.values.push_back(match.captured(1).toDouble() / 1e6);
         }
-        program.instructions->samples.values.push_back(match.captured(1).toDouble() / 1e6);
     }
     programs[1].instructions->ratio = ratio_text(programs[1].instructions->samples.median(),
                                                  programs[0].instructions->samples.median(), u"bare form"_s);
