@@ -81,8 +81,8 @@ int run_all(const Options &options)
         measure_actions(table, options);
     std::printf("zarvin benchmark: %d fresh processes per start-up and memory figure, %d samples per action\n",
                 options.runs, options.reps);
-    std::printf(
-        "paints: widget paint events (median); renders: the card's contacts built anew (most seen in one sample)\n\n");
+    std::printf("paints: widget paint events (median); pixels: the pixels they covered, each once, and in list: those "
+                "in a list view (medians);\nrenders: the card's contacts built anew (most seen in one sample)\n\n");
     table.print();
     return 0;
 }
