@@ -146,6 +146,8 @@ private slots:
 
         QWidget window;
         give_program_icon_after_first_frame(window);
+        QCoreApplication::processEvents();
+        QVERIFY(QApplication::windowIcon().isNull());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.windowIcon().name(), desktop_entry_icon());
