@@ -165,7 +165,7 @@ void measure_exec_startup(Table &table, const Options &options)
     // A few samples, in turn: a start that finds the font configuration's
     // cache out of date (a font installed meanwhile) rebuilds it, some
     // 900 M instructions, and the median leaves it out.
-    for (int run = 0; run < std::min(options.runs, 3); ++run) {
+    for (int run = 0; run < options.exec_instruction_samples; ++run) {
         for (Program &program : programs) {
             const QString output =
                 run_program(valgrind, {u"--tool=callgrind"_s, u"--callgrind-out-file=/dev/null"_s, program.path}, true);

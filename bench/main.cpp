@@ -6,7 +6,7 @@
 //                [--sizes 1,30,100] [--only startup|memory|actions] [--action TEXT]
 //       the whole table; start-up, memory and instruction counts take R
 //       fresh processes each, the actions K samples each; --smoke counts no
-//       instructions of the actions
+//       instructions of the actions and those of one start from exec each
 //   zarvin_bench --only actions --dump-samples
 //       run under callgrind by the whole table: dumps the instructions of
 //       every sample of the actions
@@ -135,6 +135,7 @@ int main(int argc, char **argv)
             options.runs = 2;
             options.reps = 2;
             options.callgrind_actions = false;
+            options.exec_instruction_samples = 1;
         } else if (argument == u"--sizes"_s && !value.isEmpty()) {
             options.sizes.clear();
             for (const QString &size : value.split(u','))
