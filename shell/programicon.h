@@ -4,9 +4,9 @@
 
 #include <QIcon>
 
-class QWidget;
-
 #include <QString>
+
+class QWidget;
 
 // The program's application id, "org.example.zarvin": the name of its desktop
 // entry, its icon and its metainfo, its window class and its Wayland app_id.
