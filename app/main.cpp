@@ -32,14 +32,14 @@ int main(int argc, char **argv)
     expect_graphical_session();
     QApplication application(argc, argv);
     graphical_session_opened();
-#ifndef Q_OS_WIN
-    // On Windows the windows take the executable's own icon.
-    QApplication::setWindowIcon(program_icon());
-#endif
     quit_on_termination_signals(application);
     if (!install_toolkit_russian_texts(application))
         qCInfo(zarvin_log, "The toolkit's Russian catalogue did not load: its own texts stay untranslated");
     zarvinMainWindow window(nullptr, {});
+#ifndef Q_OS_WIN
+    // On Windows the windows take the executable's own icon.
+    give_program_icon_after_first_frame(window);
+#endif
     window.show();
     QObject::connect(&application, SIGNAL(lastWindowClosed()), &application, SLOT(quit()));
     return application.exec();

@@ -9,9 +9,13 @@
 #include "shown.h"
 #include "timing.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -109,6 +113,57 @@ int kept_page = 0;
 std::unique_ptr<QListWidgetItem> kept_row;
 const QValidator *kept_validator = nullptr;
 QAbstractItemDelegate *kept_delegate = nullptr;
+
+// The bare form (its generated setupUi on a plain QMainWindow, a window of
+// its own that goes with the program's window) at the window's size, its
+// list given the same rows: the floor of a move in the list.
+QPointer<QMainWindow> bare_window;
+MainWindowForm bare_form;
+
+// The list with `rows` records, focused after a click on `row`; with
+// `last_in_sight`, then after a click on the last row wholly in sight, from
+// which Down scrolls the list.
+Step moving_from(int rows, int row, bool last_in_sight)
+{
+    return [rows, row, last_in_sight](Driver &d) {
+        d.fill_to(rows);
+        d.click_row(row);
+        const int height = d.list->viewport()->height();
+        int last = d.list->indexAt(QPoint(1, height - 1)).row();
+        if (!last_in_sight || last < 0)
+            return;
+        if (d.list->visualItemRect(d.list->item(last)).bottom() >= height)
+            --last;
+        d.click_row(last);
+    };
+}
+
+// That state, and the bare form's list at the same row, scrolled alike.
+Step bare_list_at(const Step &state)
+{
+    return [state](Driver &d) {
+        state(d);
+        if (!bare_window || bare_form.listWidget_main->count() != d.list->count()) {
+            delete bare_window;
+            bare_window = new QMainWindow(d.window.get(), Qt::Window);
+            bare_form.setupUi(bare_window);
+            for (int i = 0; i < d.list->count(); ++i) {
+                auto *item = new QListWidgetItem(d.list->item(i)->text(), bare_form.listWidget_main);
+                item->setSizeHint(d.list->item(i)->sizeHint());
+            }
+            bare_window->resize(d.window->size());
+            bare_window->setAttribute(Qt::WA_ShowWithoutActivating);
+            bare_window->show();
+            wait_until_painted(bare_window);
+            // The window stays the active one, as for every other action.
+            QApplication::setActiveWindow(d.window.get());
+        }
+        QListWidget *list = bare_form.listWidget_main;
+        list->setCurrentRow(d.list->currentRow());
+        list->verticalScrollBar()->setValue(d.list->verticalScrollBar()->value());
+        wait_until_idle();
+    };
+}
 
 const QString BARE_TO_EDITOR = u"bare switch card -> editor"_s;
 const QString BARE_TO_CARD = u"bare switch editor -> card"_s;
@@ -310,6 +365,28 @@ std::vector<Action> actions_for(int records)
     actions.push_back(select_floor);
     actions.push_back({select, select_floor.name, browsing(records, middle), click_next, back_to_middle, records > 1,
                        select_click_floor});
+
+    // Down in the focused list moves to the next row, which the card then
+    // shows; from the last row in sight it also scrolls the list. The floor
+    // is the same key in the bare form's list from the same row.
+    for (const bool last_in_sight : {false, true}) {
+        const QString name = last_in_sight ? u"Down from the last row in sight"_s : u"Down in the list"_s;
+        const QString floor = name + u", the bare form's list"_s;
+        const Step state = moving_from(records, middle, last_in_sight);
+        actions.push_back({floor,
+                           {},
+                           bare_list_at(state),
+                           [](Driver &) {
+                               QTest::keyClick(bare_form.listWidget_main, Qt::Key_Down);
+                           },
+                           nothing,
+                           records > 1});
+        actions.push_back({name, floor, state,
+                           [](Driver &d) {
+                               QTest::keyClick(d.list, Qt::Key_Down);
+                           },
+                           nothing, records > 1});
+    }
 
     // Deleting shows the card of the row that takes the deleted row's place
     // (the start page after the last record). Its click floor is the same

@@ -125,22 +125,64 @@ QString floor_kind(const QString &name)
 
 } // namespace
 
+namespace {
+
+// A table size and how its records differ, with the label its figures carry.
+struct Group
+{
+    int records;
+    Neighbours neighbours;
+    QString label;
+};
+
+// Every size with records that differ in four fields; then, where a row has
+// neighbours, selecting, moving and deleting again with records that differ
+// only in their names, whose cards differ in fewer labels.
+std::vector<Group> groups_of(const std::vector<int> &sizes)
+{
+    std::vector<Group> groups;
+    for (const int records : sizes)
+        groups.push_back({records, Neighbours::DifferInFourFields, QString::number(records)});
+    for (const int records : sizes) {
+        if (records > 1)
+            groups.push_back({records, Neighbours::DifferInTheNameOnly, u"%1, only the names differ"_s.arg(records)});
+    }
+    return groups;
+}
+
+bool measured_for(const Action &action, Neighbours neighbours)
+{
+    return neighbours == Neighbours::DifferInFourFields || action.name.startsWith(u"select"_s) ||
+           action.name.startsWith(u"Down"_s) || action.name.startsWith(u"&Удалить"_s);
+}
+
+} // namespace
+
 void measure_actions(Table &table, const Options &options)
 {
     const int per_card = contacts_changes_per_card(u"Не указано"_s);
-    std::map<int, std::map<QString, Figure *>> by_records;
-    std::map<int, std::vector<Action>> actions_by_records;
-    for (const int records : options.sizes) {
-        table.add(
-            u"#User actions with %1 record(s), from the list focused after a click on a row, until idle"_s.arg(records),
-            {});
-        Driver driver;
+    std::map<QString, std::map<QString, Figure *>> by_group;
+    std::map<QString, std::vector<Action>> actions_by_group;
+    const std::vector<Group> groups = groups_of(options.sizes);
+    for (const Group &group : groups) {
+        const int records = group.records;
+        table.add(group.neighbours == Neighbours::DifferInFourFields
+                      ? u"#User actions with %1 record(s) differing in name, profession, sex and date of birth, "
+                        u"from the list focused after a click on a row, until idle"_s.arg(records)
+                      : u"#Selecting, moving and deleting with %1 records differing only in their names, from the list "
+                        u"focused after a click on a row, until idle"_s.arg(records),
+                  {});
+        Driver driver(group.neighbours);
         driver.fill_to(records);
-        const std::vector<Action> &actions = actions_by_records[records] = actions_for(records);
+        std::vector<Action> &actions = actions_by_group[group.label];
+        for (Action &action : actions_for(records)) {
+            if (measured_for(action, group.neighbours))
+                actions.push_back(std::move(action));
+        }
         std::vector<Figure *> figures;
         for (const Action &action : actions) {
-            figures.push_back(&table.add(action.name + u" [%1]"_s.arg(records), u"ms"_s));
-            by_records[records][action.name] = figures.back();
+            figures.push_back(&table.add(action.name + u" ["_s + group.label + u']', u"ms"_s));
+            by_group[group.label][action.name] = figures.back();
         }
         // Rounds of one sample of every action, so that a slow spell of the
         // machine falls on all of them alike.
@@ -152,6 +194,7 @@ void measure_actions(Table &table, const Options &options)
                 action.before(driver);
                 wait_until_idle();
                 const quint64 paints = counter()->paints;
+                counter()->start_counting_pixels();
                 const quint64 changes = driver.contacts_changes;
                 const bool trace = qEnvironmentVariableIsSet("ZARVIN_BENCH_TRACE");
                 if (trace)
@@ -167,9 +210,12 @@ void measure_actions(Table &table, const Options &options)
                     else
                         CALLGRIND_ZERO_STATS;
                 }
+                const EventCounter::Pixels pixels = counter()->take_painted_pixels();
                 if (rep >= 0) {
                     figures[i]->samples.values.push_back(double(nanoseconds) / 1e6);
                     figures[i]->paints.values.push_back(double(counter()->paints - paints));
+                    figures[i]->pixels.values.push_back(double(pixels.all));
+                    figures[i]->list_pixels.values.push_back(double(pixels.lists));
                     figures[i]->renders.values.push_back(double(driver.contacts_changes - changes) / per_card);
                 }
                 action.after(driver);
@@ -182,25 +228,38 @@ void measure_actions(Table &table, const Options &options)
     if (options.callgrind && options.callgrind_actions)
         count_instructions(table, options);
 
-    for (const int records : options.sizes) {
-        for (const Action &action : actions_by_records[records]) {
-            Figure *figure = by_records[records][action.name];
-            const Figure *floor = action.floor.isEmpty() ? nullptr : by_records[records][action.floor];
+    for (const Group &group : groups) {
+        std::map<QString, Figure *> &figures = by_group[group.label];
+        for (const Action &action : actions_by_group[group.label]) {
+            Figure *figure = figures[action.name];
+            const Figure *floor = action.floor.isEmpty() ? nullptr : figures[action.floor];
             if (figure->samples.values.empty() || !floor || floor->samples.values.empty())
                 continue;
             figure->ratio = both_ratios(*figure, *floor, floor_kind(floor->name));
-            const Figure *diagnostic = action.diagnostic.isEmpty() ? nullptr : by_records[records][action.diagnostic];
+            const Figure *diagnostic = action.diagnostic.isEmpty() ? nullptr : figures[action.diagnostic];
             if (diagnostic && !diagnostic->samples.values.empty())
                 figure->ratio += u", "_s + both_ratios(*figure, *diagnostic, floor_kind(diagnostic->name));
         }
     }
     // What grows with rows that are not on screen.
-    for (const auto &[name, figure] : by_records[100]) {
-        const Figure *thirty = by_records[30][name];
+    for (const auto &[name, figure] : by_group[u"100"_s]) {
+        const Figure *thirty = by_group[u"30"_s][name];
         if (!thirty || figure->samples.values.empty() || thirty->samples.values.empty())
             continue;
         const QString growth = both_ratios(*figure, *thirty, u"30 rows"_s);
         figure->ratio = figure->ratio.isEmpty() ? growth : figure->ratio + u", "_s + growth;
+    }
+    // The same action with neighbours that differ only in their names.
+    for (const Group &group : groups) {
+        if (group.neighbours != Neighbours::DifferInTheNameOnly)
+            continue;
+        for (const auto &[name, figure] : by_group[group.label]) {
+            const Figure *four = by_group[QString::number(group.records)][name];
+            if (!four || figure->samples.values.empty() || four->samples.values.empty())
+                continue;
+            const QString against = both_ratios(*figure, *four, u"four fields differing"_s);
+            figure->ratio = figure->ratio.isEmpty() ? against : figure->ratio + u", "_s + against;
+        }
     }
 
     table.add(u"#Filling the table with 100 different records through the editor"_s, {});

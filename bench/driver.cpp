@@ -32,7 +32,7 @@ namespace bench {
 
 using zarvin_test::child;
 
-Driver::Driver()
+Driver::Driver(Neighbours neighbours)
     : window(std::make_unique<zarvinMainWindow>())
     , list(child<QListWidget>(window.get(), u"listWidget_main"_s))
     , info(child<QStackedWidget>(window.get(), u"stackedWidget_info"_s))
@@ -43,6 +43,7 @@ Driver::Driver()
     , remove(child<QPushButton>(window.get(), u"pushButton_delete_record"_s))
     , save(child<QPushButton>(window.get(), u"pushButton_save_record"_s))
     , cancel(child<QPushButton>(window.get(), u"pushButton_cancel_record"_s))
+    , neighbours(neighbours)
 {
     // The benchmark runs outside a test, where a failed lookup fails
     // nothing: it stops here instead of driving a widget that is not there.
@@ -99,6 +100,10 @@ void Driver::add_record()
     click(create);
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     type_text(name, record_name(k));
+    if (neighbours == Neighbours::DifferInTheNameOnly) {
+        click(save);
+        return;
+    }
     QTest::mouseClick(child<QRadioButton>(window.get(), record_profession(k)), Qt::LeftButton);
     QTest::mouseClick(
         child<QRadioButton>(window.get(), k % 2 ? u"radioButton_sex_female"_s : u"radioButton_sex_male"_s),

@@ -28,12 +28,17 @@ using zarvin_test::type_text;
 QString record_name(int k);
 QString record_profession(int k);
 
+// How each record that Driver::add_record enters differs from the records
+// entered just before it: in its name, profession, sex and date of birth, or
+// in its name alone, the rest left as the editor proposes it.
+enum class Neighbours { DifferInFourFields, DifferInTheNameOnly };
+
 // The window with its widgets, driven as a person drives it.
 class Driver
 {
 public:
     // Builds the window and waits until it is painted.
-    Driver();
+    explicit Driver(Neighbours neighbours = Neighbours::DifferInFourFields);
 
     static void click(QPushButton *button);
 
@@ -42,9 +47,8 @@ public:
     // a click on the empty list.
     void click_row(int row);
 
-    // One record more, entered through the editor; each differs from the
-    // records entered just before it in its name, profession, sex and date
-    // of birth.
+    // One record more, entered through the editor, differing from the
+    // records entered just before it as `neighbours` says.
     void add_record();
 
     // Adds or deletes records at the end until the table holds `records`.
@@ -64,6 +68,7 @@ public:
     QPushButton *cancel;
     quint64 contacts_changes = 0;
     int records_entered = 0;
+    Neighbours neighbours;
 };
 
 // How many times the contacts field of the card changes its text for one

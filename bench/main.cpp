@@ -6,7 +6,7 @@
 //                [--sizes 1,30,100] [--only startup|memory|actions] [--action TEXT]
 //       the whole table; start-up, memory and instruction counts take R
 //       fresh processes each, the actions K samples each; --smoke counts no
-//       instructions of the actions
+//       instructions of the actions and those of one start from exec each
 //   zarvin_bench --only actions --dump-samples
 //       run under callgrind by the whole table: dumps the instructions of
 //       every sample of the actions
@@ -18,6 +18,7 @@
 //       the same for the bare form's list given 100 rows
 
 #include "actions.h"
+#include "execstartup.h"
 #include "memory.h"
 #include "personrecord.h"
 #include "qtcompat.h"
@@ -70,16 +71,18 @@ int run_all(const Options &options)
     // it too and paints the same picture as the window.
     QDir::setCurrent(QCoreApplication::applicationDirPath() + u"/../share/zarvin"_s);
     Table table;
-    if (options.only.isEmpty() || options.only == u"startup"_s)
+    if (options.only.isEmpty() || options.only == u"startup"_s) {
         measure_startup(table, options);
+        measure_exec_startup(table, options);
+    }
     if (options.only.isEmpty() || options.only == u"memory"_s)
         measure_memory(table, options);
     if (options.only.isEmpty() || options.only == u"actions"_s)
         measure_actions(table, options);
     std::printf("zarvin benchmark: %d fresh processes per start-up and memory figure, %d samples per action\n",
                 options.runs, options.reps);
-    std::printf(
-        "paints: widget paint events (median); renders: the card's contacts built anew (most seen in one sample)\n\n");
+    std::printf("paints: widget paint events (median); pixels: the pixels they covered, each once, and in list: those "
+                "in a list view (medians);\nrenders: the card's contacts built anew (most seen in one sample)\n\n");
     table.print();
     return 0;
 }
@@ -132,6 +135,7 @@ int main(int argc, char **argv)
             options.runs = 2;
             options.reps = 2;
             options.callgrind_actions = false;
+            options.exec_instruction_samples = 1;
         } else if (argument == u"--sizes"_s && !value.isEmpty()) {
             options.sizes.clear();
             for (const QString &size : value.split(u','))

@@ -38,6 +38,10 @@ struct Figure
     Samples samples;
     Samples paints;
     Samples renders;
+    // The pixels that the sample painted, each counted once: in all, and
+    // in list views.
+    Samples pixels;
+    Samples list_pixels;
     // Millions of instructions per sample (callgrind), where counted.
     Samples instructions;
     QString ratio;
@@ -48,7 +52,7 @@ class Table
 public:
     Figure &add(const QString &name, const QString &unit)
     {
-        figures.push_back(std::make_unique<Figure>(Figure{name, unit, {}, {}, {}, {}, {}}));
+        figures.push_back(std::make_unique<Figure>(Figure{name, unit, {}, {}, {}, {}, {}, {}, {}}));
         return *figures.back();
     }
 

@@ -18,6 +18,8 @@ struct Options
     bool callgrind = true;
     // Callgrind counts the instructions of every action too (not in --smoke).
     bool callgrind_actions = true;
+    // Callgrind's samples of each start-up from exec (one in --smoke).
+    int exec_instruction_samples = 3;
     // This process runs under callgrind for the parent: it hands over the
     // instructions of every sample and nothing else.
     bool dump_samples = false;

@@ -3,6 +3,7 @@
 // Waits until the toolkit is idle, counting the events it delivers meanwhile.
 #include "timing.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QWidget>
@@ -16,8 +17,21 @@ namespace bench {
 bool EventCounter::eventFilter(QObject *watched, QEvent *event)
 {
     ++events;
-    if (event->type() == QEvent::Paint)
+    if (event->type() == QEvent::Paint) {
         ++paints;
+        if (counting_pixels && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            const QRegion region =
+                static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
+            painted.push_back(region);
+            for (const QWidget *in = widget; in && !in->isWindow(); in = in->parentWidget()) {
+                if (qobject_cast<const QAbstractItemView *>(in)) {
+                    painted_in_lists.push_back(region);
+                    break;
+                }
+            }
+        }
+    }
     if (tracing && (event->type() == QEvent::Paint || event->type() == QEvent::Resize)) {
         QRect area;
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
@@ -30,6 +44,35 @@ bool EventCounter::eventFilter(QObject *watched, QEvent *event)
                                 (watched->parent() ? watched->parent()->objectName() : QString())));
     }
     return QObject::eventFilter(watched, event);
+}
+
+void EventCounter::start_counting_pixels()
+{
+    painted.clear();
+    painted_in_lists.clear();
+    counting_pixels = true;
+}
+
+namespace {
+
+quint64 pixels_of(std::vector<QRegion> &regions)
+{
+    QRegion all;
+    for (const QRegion &region : regions)
+        all += region;
+    regions.clear();
+    quint64 pixels = 0;
+    for (const QRect &rect : all)
+        pixels += quint64(rect.width()) * quint64(rect.height());
+    return pixels;
+}
+
+} // namespace
+
+EventCounter::Pixels EventCounter::take_painted_pixels()
+{
+    counting_pixels = false;
+    return {pixels_of(painted), pixels_of(painted_in_lists)};
 }
 
 EventCounter *counter()

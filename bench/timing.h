@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QObject>
+#include <QRegion>
+
+#include <vector>
 
 class QWidget;
 
@@ -16,9 +19,26 @@ class EventCounter : public QObject
 public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // From now on, the areas that paint events cover are kept.
+    void start_counting_pixels();
+    // The pixels that the paint events since start_counting_pixels covered,
+    // each counted once, in the coordinates of their windows, in all and
+    // those of list views and what is in them; stops keeping them.
+    struct Pixels
+    {
+        quint64 all = 0;
+        quint64 lists = 0;
+    };
+    [[nodiscard]] Pixels take_painted_pixels();
+
     quint64 events = 0;
     quint64 paints = 0;
     bool tracing = false;
+
+private:
+    bool counting_pixels = false;
+    std::vector<QRegion> painted;
+    std::vector<QRegion> painted_in_lists;
 };
 
 // The one counter, installed on the application by main.

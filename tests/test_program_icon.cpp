@@ -3,17 +3,21 @@
 //
 // The window's icon is the icon theme's entry that the desktop entry names
 // where the theme has one, else the icon built into the program, in every
-// size that the package installs. The desktop entry, its icon and the
-// metainfo carry the program's one application id.
+// size that the package installs; the window takes it after its first frame.
+// The desktop entry, its icon and the metainfo carry the program's one
+// application id.
 #include "programicon.h"
 #include "qtcompat.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -128,6 +132,26 @@ private slots:
         const QIcon icon = program_icon();
         QCOMPARE(icon.name(), desktop_entry_icon());
         QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().pixelColor(16, 16), QColor(Qt::red));
+    }
+
+    // The icon is looked up only once the window has shown its first frame,
+    // and then the window carries it.
+    void aWindowTakesTheIconAfterItsFirstFrame()
+    {
+        QTemporaryDir themes;
+        QVERIFY(themes.isValid());
+        write_theme(themes.path(), Qt::red);
+        QIcon::setThemeSearchPaths({themes.path()});
+        QApplication::setWindowIcon(QIcon());
+
+        QWidget window;
+        give_program_icon_after_first_frame(window);
+        QCoreApplication::processEvents();
+        QVERIFY(QApplication::windowIcon().isNull());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.windowIcon().name(), desktop_entry_icon());
+        QCOMPARE(window.windowHandle()->icon().pixmap(QSize(32, 32)).toImage().pixelColor(16, 16), QColor(Qt::red));
     }
 };
 
