@@ -18,7 +18,7 @@ ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x
 # Debian 13 adds Oxygen and Kvantum. It has Breeze too (kde-style-breeze),
 # left out for now: under it the group box test's two readings of the screen
 # differ now and then in a push button or the list's frame, which are not
-# painted from pictures, also at the ratios where no picture is used.
+# painted from pictures, also with no picture at all (docs/performance.md).
 ZARVIN_QT6_STYLE_PACKAGES=(adwaita-qt6 qt6-gtk-platformtheme)
 ZARVIN_QT6_STYLE_PACKAGES_DEBIAN13=(kde-style-oxygen-qt6 qt-style-kvantum)
 # qt6_style_packages: the style packages of this Debian release.
