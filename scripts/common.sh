@@ -12,6 +12,24 @@ ZARVIN_QT5_BUILD_PACKAGES=(cmake make g++ qtbase5-dev qtbase5-dev-tools libgl-de
 # What the tests need besides: a real X server and tools to drive it, a
 # fixed clock.
 ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x11-xkb-utils x11-xserver-utils imagemagick python3-xlib)
+# The Qt 6 styles and platform themes that Debian packages, as a desktop
+# brings them along (GNOME's: the Adwaita styles and the GTK platform theme).
+# The tests paint in every installed style, so that each run covers them;
+# Debian 13 adds Oxygen and Kvantum. It has Breeze too (kde-style-breeze),
+# left out for now: under it the group box test's two readings of the screen
+# differ now and then in a push button or the list's frame, which are not
+# painted from pictures, also with no picture at all (docs/performance.md).
+ZARVIN_QT6_STYLE_PACKAGES=(adwaita-qt6 qt6-gtk-platformtheme)
+ZARVIN_QT6_STYLE_PACKAGES_DEBIAN13=(kde-style-oxygen-qt6 qt-style-kvantum)
+# qt6_style_packages: the style packages of this Debian release.
+qt6_style_packages() {
+    local release
+    release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-0}")
+    echo "${ZARVIN_QT6_STYLE_PACKAGES[@]}"
+    if [ "${release%%.*}" -ge 13 ] 2>/dev/null; then
+        echo "${ZARVIN_QT6_STYLE_PACKAGES_DEBIAN13[@]}"
+    fi
+}
 # What scripts/fuzz needs besides: clang and its libFuzzer runtime.
 ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What scripts/screen-reader needs besides the build: the screen reader and

@@ -3,8 +3,11 @@
 // The window's group boxes painted from the pictures it keeps leave on the
 // screen exactly the pixels the style paints: after records are browsed,
 // edited and cancelled, in every style, with the default and a dark palette,
-// in an active and an inactive window, with the boxes enabled and disabled.
-// CTest runs it again at device pixel ratios 1.25, 1.5 and 2.
+// in an active and an inactive window, with the boxes disabled and enabled
+// again. Some styles fade a label between its enabled and disabled colours
+// and a frame's focus in and out, and the screen shows every step: it is
+// compared once the style has finished. CTest runs it again at device pixel
+// ratios 1.25, 1.5 and 2.
 #include "editorinput.h"
 #include "groupboxpictures.h"
 #include "qtcompat.h"
@@ -12,10 +15,12 @@
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
@@ -23,6 +28,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -31,12 +37,41 @@ using zarvin_test::click;
 
 namespace {
 
-// What the window system shows of the window: its backing store.
+// Whether the style is still changing what it shows: its animations are its
+// own children, or, for the toolkit's own styles, the animated widget's.
+bool style_animating(const QWidget *window)
+{
+    const auto running = [](const QObject *owner) {
+        const QList<QAbstractAnimation *> animations = owner->findChildren<QAbstractAnimation *>();
+        return std::any_of(animations.cbegin(), animations.cend(), [](const QAbstractAnimation *animation) {
+            return animation->state() == QAbstractAnimation::Running;
+        });
+    };
+    return running(window->style()) || running(window);
+}
+
+// What the window system shows of the window, its backing store, once the
+// style has finished its animations and everything is painted.
 QImage on_screen(QWidget *window)
 {
-    for (int round = 0; round < 5; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+    const auto deliver = [] {
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    deliver();
+    // What is delivered may start another animation.
+    while (style_animating(window)) {
+        if (!QTest::qWaitFor(
+                [window] {
+                    return !style_animating(window);
+                },
+                10000)) {
+            qWarning("The style's animations did not end");
+            break;
+        }
+        deliver();
     }
     return window->screen()->grabWindow(window->winId()).toImage();
 }
@@ -92,7 +127,8 @@ private slots:
         QTest::addColumn<QString>("state");
         for (const QString &style : zarvin_test::styles_of_this_platform()) {
             for (const bool dark : {false, true}) {
-                for (const QString &state : {u"active"_s, u"inactive window"_s, u"boxes disabled"_s}) {
+                for (const QString &state :
+                     {u"active"_s, u"inactive window"_s, u"boxes disabled"_s, u"boxes enabled again"_s}) {
                     QTest::addRow("%s, %s, %s", qPrintable(style), dark ? "dark palette" : "default palette",
                                   qPrintable(state))
                         << style << dark << state;
@@ -129,19 +165,29 @@ private slots:
             (void)on_screen(window.get());
             click(child<QPushButton>(window.get(), u"pushButton_cancel_record"_s));
             click_row(list, 1);
+            // Another window holds the activation until the screen is read.
+            QWidget other;
             if (state == u"inactive window"_s) {
-                QWidget other;
                 other.show();
                 other.activateWindow();
                 QTRY_VERIFY(!window->isActiveWindow());
                 (void)on_screen(window.get());
                 click_row(list, 2);
             }
-            if (state == u"boxes disabled"_s) {
-                for (QGroupBox *box : window->findChildren<QGroupBox *>())
+            const QList<QGroupBox *> boxes = window->findChildren<QGroupBox *>();
+            if (state == u"boxes disabled"_s || state == u"boxes enabled again"_s) {
+                for (QGroupBox *box : boxes)
                     box->setEnabled(false);
                 (void)on_screen(window.get());
-                for (QGroupBox *box : window->findChildren<QGroupBox *>())
+                // Each label repaints the part of its box under it, as when
+                // its text changes.
+                for (QGroupBox *box : boxes) {
+                    for (QLabel *label : box->findChildren<QLabel *>())
+                        label->update();
+                }
+            }
+            if (state == u"boxes enabled again"_s) {
+                for (QGroupBox *box : boxes)
                     box->setEnabled(true);
                 (void)on_screen(window.get());
                 click_row(list, 0);
