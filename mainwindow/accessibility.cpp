@@ -482,8 +482,24 @@ bool is_selection_outside_focus(QAccessibleEvent *event)
            !(told == widget || told->isAncestorOf(widget) || widget->isAncestorOf(told));
 }
 
+// The toolkit tells of a widget's focus once the widget's own focus event
+// has been handled. When that handling moves the focus on (Tab into a group
+// of options lands on the checked one), the toolkit tells of the second
+// widget and then of the first, and a reader takes the first for the focus.
+// The focus of a widget that no longer has it is not told.
+bool is_stale_focus(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus || event->child() >= 0)
+        return false;
+    QObject *object = event->object();
+    return object && object->isWidgetType() && QApplication::focusWidget() &&
+           !static_cast<QWidget *>(object)->hasFocus();
+}
+
 void tell_unless_hidden(QAccessibleEvent *event)
 {
+    if (is_stale_focus(event))
+        return;
     if (event->type() == QAccessible::Focus)
         focus_told = event->object();
     if (is_hidden_text_change(event) || is_selection_outside_focus(event))

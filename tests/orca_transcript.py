@@ -38,7 +38,8 @@ TOOLKIT_BRIDGE_COMPLAINTS = ("QSpiApplication::keyEventError",
 PROGRAM_DAY = "2024-05-10 12:00:00"
 FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "libfaketime.so.1")
 
-# (what the step does, the keys, what must be heard after them in this order).
+# (what the step does, the keys, what must be heard after them in this order[,
+# what must not be heard after them]).
 # Keys are xdotool's; "type:TEXT" types TEXT. The program's mnemonics act in
 # the Latin layout on the keys of their Cyrillic letters: С is on C, Р on H,
 # У on E.
@@ -95,6 +96,9 @@ STEPS = [
     ("a second digit past its maximum refused", ["type:99"], ["Стаж работы — не более"]),
     ("Tab to the salary", ["Tab"], ["Требования к заработной", "10000 рублей"]),
     ("a sixth digit past its maximum refused", ["type:200000"], ["не более 100000 рублей"]),
+    ("Shift+Tab back into the groups lands on the checked options", ["shift+Tab"] * 4,
+     ["Инвалидность кнопка-флажок отмечено", "Образование", "среднее специальное. | выбрано"], ["не выбрано"]),
+    ("Tab again to the salary", ["Tab"] * 4, ["Требования к заработной", "20000 рублей"]),
     ("Tab to the contacts", ["Tab"], ["Контактные координаты", "Не указано"]),
     ("contacts typed", ["type:tel 123"], ["3"]),
     ("Alt+С saves it", ["alt+c"],
@@ -313,7 +317,7 @@ def main():
     rows = []
     try:
         session.start_all()
-        for name, keys, expected in STEPS:
+        for name, keys, expected, *step_never in STEPS:
             since = len(session.heard())
             press(session, keys)
             try:
@@ -326,7 +330,7 @@ def main():
             doubled = re.search(r"(\w[\w ]*:) \1", rows[-1][2])
             if doubled:
                 raise AssertionError(f"{name}: heard {doubled.group(1)!r} twice in {rows[-1][2]!r}")
-            never = NEVER_HEARD + (NEVER_HEARD_AFTER_TAB if "Tab" in keys else ())
+            never = NEVER_HEARD + (NEVER_HEARD_AFTER_TAB if "Tab" in keys else ()) + tuple(*step_never)
             for words in never:
                 if words in rows[-1][2]:
                     raise AssertionError(f"{name}: heard {words!r} in {rows[-1][2]!r}")
