@@ -56,6 +56,10 @@ set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
 set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/[.]git$" "/build[^/]*/" "/obj-[^/]*/" "/[.]cache/" "/tagged$")
 set(CPACK_RPM_SOURCE_PKG_BUILD_PARAMS "-DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo")
 set(CPACK_RPM_SOURCE_PKG_PACKAGING_INSTALL_PREFIX /usr)
+# The folders that the install makes have the modes that the umask gives
+# them; the package's are 0755 whatever the umask.
+set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                      WORLD_EXECUTE)
 # The folders that other packages own (the file system's, the icon theme's,
 # the manual's): the package owns only those below them that are its own.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
