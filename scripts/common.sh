@@ -52,8 +52,9 @@ ZARVIN_MEMCHECK_PACKAGES=(valgrind)
 # an X server with a window manager, and tools to read the screen.
 ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian rpm rpmlint appstream appstream-util desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
 # What scripts/debian-package needs besides the Build-Depends: Debian's
-# package build and its checker, and git and xz for the upstream tarball.
-ZARVIN_DEBIAN_PACKAGE_PACKAGES=(dpkg-dev debhelper lintian git xz-utils)
+# package build (with build-essential, which it checks for) and its checker,
+# and git and xz for the upstream tarball.
+ZARVIN_DEBIAN_PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper lintian git xz-utils)
 # What scripts/wayland-session needs: the compositor, and what builds its
 # test module. The toolkit's Wayland plugin comes with ZARVIN_QT: qt6-wayland
 # or qtwayland5.
