@@ -19,8 +19,8 @@ build_depends() {
             count = split(field, entries, ",")
             for (i = 1; i <= count; i++) {
                 entry = entries[i]
-                sub(/\|.*/, "", entry)
                 kind = (entry ~ /<!nocheck>/) ? "test" : "build"
+                sub(/\|.*/, "", entry)
                 split(entry, words, " ")
                 if (words[1] != "" && words[1] != "debhelper-compat" && kind == want) print words[1]
             }
