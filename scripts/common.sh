@@ -50,7 +50,7 @@ ZARVIN_SCREEN_READER_PACKAGES=(orca speech-dispatcher python3-pyatspi at-spi2-co
 ZARVIN_MEMCHECK_PACKAGES=(valgrind)
 # What scripts/package-smoke needs besides: the package's tools and checkers,
 # an X server with a window manager, and tools to read the screen.
-ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian rpm rpmlint appstream appstream-util desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
+ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian rpm rpmlint appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
 # What scripts/debian-package needs besides the Build-Depends: Debian's
 # package build (with build-essential, which it checks for) and its checker,
 # and git and xz for the upstream tarball.
