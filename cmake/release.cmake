@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 zarvin developers
 #
-# The files of a release that repeat the project's version (the Debian
-# changelog, the manual pages, the AppStream metainfo) must say the same one;
-# configuring fails when one lags behind.
+# The files of a release that repeat the project's version (CHANGELOG.md,
+# the Debian changelog, the manual pages, the AppStream metainfo) must say
+# the same one; configuring fails when one lags behind.
 
 # zarvin_check_version_named(<file> <regex>): the first match of <regex> in
 # <file>, whose first group is a version, must be PROJECT_VERSION.

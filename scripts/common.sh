@@ -5,13 +5,41 @@
 
 ZARVIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running needs.
-ZARVIN_BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core qt6-translations-l10n)
+# build_depends build|test: the packages that debian/control's
+# Build-Depends, the one list of what the build needs, names for building
+# (those without <!nocheck>) or for the tests besides (those with it); of
+# alternatives the first. debhelper-compat, which only dpkg-buildpackage
+# needs, is left out (scripts/debian-package installs debhelper).
+build_depends() {
+    awk -v want="$1" '
+        /^#/ { next }
+        /^[^ \t]/ { in_field = ($0 ~ /^Build-Depends:/) ; sub(/^Build-Depends:/, "") }
+        in_field { field = field " " $0 }
+        END {
+            count = split(field, entries, ",")
+            for (i = 1; i <= count; i++) {
+                entry = entries[i]
+                kind = (entry ~ /<!nocheck>/) ? "test" : "build"
+                sub(/\|.*/, "", entry)
+                split(entry, words, " ")
+                if (words[1] != "" && words[1] != "debhelper-compat" && kind == want) print words[1]
+            }
+        }' "$ZARVIN_ROOT/debian/control"
+}
+# What building needs: debian/control's Build-Depends, and the compiler and
+# make, which Debian's builders always have (build-essential) and so the
+# Build-Depends do not name.
+mapfile -t ZARVIN_BUILD_PACKAGES < <(build_depends build)
+ZARVIN_BUILD_PACKAGES+=(make g++)
+# What running needs besides: the toolkit's Russian catalogue and the fonts
+# that the tests see too.
+ZARVIN_RUN_PACKAGES=(qt6-translations-l10n fonts-dejavu-core)
 # The same for a build against Qt 5.15 (ZARVIN_QT=5) instead.
 ZARVIN_QT5_BUILD_PACKAGES=(cmake make g++ qtbase5-dev qtbase5-dev-tools libgl-dev fonts-dejavu-core qttranslations5-l10n)
-# What the tests need besides: a real X server and tools to drive it, a
-# fixed clock.
-ZARVIN_TEST_PACKAGES=(xvfb xauth xdotool x11-utils faketime desktop-file-utils x11-xkb-utils x11-xserver-utils imagemagick python3-xlib)
+# What the tests need besides (debian/control's <!nocheck> Build-Depends): a
+# real X server and tools to drive it, a fixed clock, the fonts and the
+# toolkit's Russian catalogue.
+mapfile -t ZARVIN_TEST_PACKAGES < <(build_depends test)
 # The Qt 6 styles and platform themes that Debian packages, as a desktop
 # brings them along (GNOME's: the Adwaita styles and the GTK platform theme).
 # The tests paint in every installed style, so that each run covers them;
@@ -41,6 +69,10 @@ ZARVIN_MEMCHECK_PACKAGES=(valgrind)
 # What scripts/package-smoke needs besides: the package's tools and checkers,
 # an X server with a window manager, and tools to read the screen.
 ZARVIN_PACKAGE_PACKAGES=(dpkg-dev lintian rpm rpmlint appstream desktop-file-utils imagemagick x11-utils xvfb xdotool openbox)
+# What scripts/debian-package needs besides the Build-Depends: Debian's
+# package build (with build-essential, which it checks for) and its checker,
+# and git and xz for the upstream tarball.
+ZARVIN_DEBIAN_PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper lintian git xz-utils)
 # What scripts/wayland-session needs: the compositor, and what builds its
 # test module. The toolkit's Wayland plugin comes with ZARVIN_QT: qt6-wayland
 # or qtwayland5.
