@@ -7,6 +7,7 @@
 #include "visiblestate.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -496,13 +497,25 @@ bool is_stale_focus(QAccessibleEvent *event)
            !static_cast<QWidget *>(object)->hasFocus();
 }
 
+// A spin box's text is told through the spin box: a move of its cursor, and
+// the selection that a reader works out from it. The toolkit tells the
+// selection of the line edit inside it too, and the reader says the same
+// selected text again ("05 selected, 05 selected" as Tab moves on to the
+// month).
+bool is_selection_inside_spin_box(QAccessibleEvent *event)
+{
+    QObject *object = event->object();
+    return event->type() == QAccessible::TextSelectionChanged && object &&
+           qobject_cast<QAbstractSpinBox *>(object->parent());
+}
+
 void tell_unless_hidden(QAccessibleEvent *event)
 {
     if (is_stale_focus(event))
         return;
     if (event->type() == QAccessible::Focus)
         focus_told = event->object();
-    if (is_hidden_text_change(event) || is_selection_outside_focus(event))
+    if (is_hidden_text_change(event) || is_selection_outside_focus(event) || is_selection_inside_spin_box(event))
         return;
     if (next_handler) {
         next_handler(event);
