@@ -29,6 +29,7 @@ int main(int argc, char **argv)
         return *answered;
     ignore_unusable_scale_factors();
     end_when_memory_runs_out();
+    draw_without_opengl();
     expect_graphical_session();
     QApplication application(argc, argv);
     graphical_session_opened();

@@ -103,3 +103,9 @@ void graphical_session_opened()
         qt_message_output(message.type, context, message.text);
     }
 }
+
+void draw_without_opengl()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}

@@ -13,3 +13,10 @@
 // while it starts is held back meanwhile and passed on once it has started.
 void expect_graphical_session();
 void graphical_session_opened();
+
+// The window draws with the processor alone and never with OpenGL: on X the
+// toolkit is told before it starts not to load its OpenGL support, which
+// would bring in the system's OpenGL driver for nothing, tens of MiB, and
+// short of address space abort the process inside that driver ("LLVM ERROR:
+// out of memory"). A choice of the user's own (QT_XCB_GL_INTEGRATION) stays.
+void draw_without_opengl();
