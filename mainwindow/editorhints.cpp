@@ -5,7 +5,7 @@
 #include "accessibility.h"
 #include "namerefusal.h"
 #include "recordcard.h"
-#include "textdrops.h"
+#include "texttaker.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,12 +7,13 @@
 #include "accessibility.h"
 #include "buttonkeys.h"
 #include "cachedrowdelegate.h"
+#include "contentfit.h"
 #include "dateentry.h"
 #include "daywatch.h"
 #include "editordates.h"
 #include "editorhints.h"
-#include "fittocontent.h"
 #include "groupboxpictures.h"
+#include "keeponscreen.h"
 #include "linkopening.h"
 #include "listselection.h"
 #include "logo.h"
@@ -20,8 +21,7 @@
 #include "radiofocus.h"
 #include "recordcard.h"
 #include "rowfocus.h"
-#include "screenfit.h"
-#include "textdrops.h"
+#include "texttaker.h"
 
 #include <QDate>
 #include <QEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
-#include "textdrops.h"
+#include "texttaker.h"
 
 #include "qtcompat.h"
 
