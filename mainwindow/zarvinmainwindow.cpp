@@ -85,6 +85,11 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
 
     ui.lineEdit_contacts->setMaxLength(CONTACTS_MAX_LENGTH);
 
+    // These eight are string connections on purpose: the benchmark
+    // (bench/actionlist.cpp) cuts and rejoins them by the same SIGNAL and
+    // SLOT strings to time each slot alone. A pointer-to-member connect, or a
+    // slot renamed, compiles and leaves the benchmark's disconnect finding
+    // nothing, and its floors silently measuring something else.
     connect(ui.pushButton_new_record, SIGNAL(clicked()), this, SLOT(on_new_record()));
     connect(ui.pushButton_save_record, SIGNAL(clicked()), this, SLOT(on_save()));
     connect(ui.pushButton_cancel_record, SIGNAL(clicked()), this, SLOT(on_cancel()));
@@ -108,11 +113,13 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     //   dayChanged of the day watch -> the card's age, the bounds     setup_day
     //   the focus, the list's current row -> scrolled into sight      keep_on_screen
     // and it watches events in these places: ButtonKeys (the key presses
-    // for this window, and the presses on its buttons), take_text_whole (drops and pastes into the fields),
+    // for this window, and the presses on its buttons),
+    // GroupBoxPictures and the logo's picture (their paints),
+    // take_text_whole (drops and pastes into the fields),
     // land_tab_on_checked_options (the radio buttons' focus),
-    // explain_name_refusals (the name field's keys), the list's rule (its
-    // viewport's drags), tell_current_row_with_focus (the list's focus),
-    // DateEntry and
+    // explain_name_refusals (the name field's keys), explain_at (the
+    // application's held keys), the list's rule (its viewport's drags),
+    // tell_current_row_with_focus (the list's focus), DateEntry and
     // keep_typed_number (what is typed into the birth date and the numbers),
     // setup_screen_reader (the window becoming active), ContentFit (the
     // window's font and style) and keep_on_screen (the window's moves, its
@@ -547,6 +554,11 @@ void zarvinMainWindow::reset_editor()
 }
 
 namespace {
+
+// A record keeps its sex, profession and education as the captions of the
+// radio buttons checked, and finds the button again by its caption: the
+// form's spellings of these captions are the stored values, so a caption
+// changed in the form changes what the records hold.
 
 // Finds the button of a group whose caption is `caption`; the last button of
 // the group serves when none matches.
