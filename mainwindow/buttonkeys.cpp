@@ -61,11 +61,7 @@ QChar mnemonic_letter(const QAbstractButton *button)
     const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
     if (mnemonic.isEmpty())
         return {};
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const int key = mnemonic[0].key();
-#else
-    const int key = mnemonic[0] & ~Qt::KeyboardModifierMask;
-#endif
+    const int key = qtcompat::first_key(mnemonic);
     return key <= 0xffff ? QChar(key) : QChar();
 }
 

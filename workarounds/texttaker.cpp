@@ -195,11 +195,7 @@ private:
         if (substitute)
             trimmed.setText(fitted);
         QDropEvent delivered(qtcompat::event_position(*event), event->possibleActions(), substitute ? &trimmed : data,
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-                             event->buttons(), event->modifiers());
-#else
-                             event->mouseButtons(), event->keyboardModifiers());
-#endif
+                             qtcompat::drop_buttons(*event), qtcompat::drop_modifiers(*event));
         delivered.setDropAction(event->dropAction());
         static_cast<QObject *>(field)->event(&delivered);
         const QString &inserted = substitute ? fitted : data->text();
