@@ -207,6 +207,8 @@ private:
     // Tells the source of a drop what became of its text: refused, taken
     // with `action`, or, cut short by the field's limit, only copied, so that
     // the source does not lose what did not fit.
+    // Toolkit workaround (Qt 6.4): a line edit reports every drop of text as taken, even one its validator refused.
+    // Guarded by test_namerule::aDropOrPasteIsTakenWithoutTheSpacesAroundIt.
     static void report(QDropEvent *event, bool taken, bool whole, Qt::DropAction action)
     {
         if (!taken) {
