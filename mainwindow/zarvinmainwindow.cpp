@@ -66,9 +66,6 @@ const QString CURRENT_NOTICE = u" Текущая запись: %1."_s;
 constexpr int CONTACTS_MAX_LENGTH = 100;
 constexpr int DEFAULT_SALARY = 10000;
 
-enum BrowserPage { BUTTONS_PAGE = 0, CREATING_PAGE = 1, EDITING_PAGE = 2 };
-enum InfoPage { EDITOR_PAGE = 0, START_PAGE = 1, CARD_PAGE = 2 };
-
 } // namespace
 
 zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
@@ -370,9 +367,13 @@ void zarvinMainWindow::enter_state(State next)
     // The keyboard moves first, and only then is what held it hidden or
     // disabled: a focus widget that is hidden or disabled hands the focus on
     // by itself, and a screen reader told of that step may miss the next one.
+    // The pages are the form's own widgets: under the list, ui.page (the
+    // buttons), ui.page_3 (creating) and ui.page_2 (editing); on the right,
+    // ui.page_main (the editor), ui.page_unactive (the start page) and
+    // ui.info (the card).
     switch (next) {
     case State::Empty:
-        ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
+        ui.stackedWidget_browser->setCurrentWidget(ui.page);
         ui.pushButton_new_record->setFocus(Qt::OtherFocusReason);
         break;
     case State::Browsing:
@@ -381,7 +382,7 @@ void zarvinMainWindow::enter_state(State next)
         break;
     case State::Creating:
     case State::Editing:
-        ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
+        ui.stackedWidget_info->setCurrentWidget(ui.page_main);
         ui.lineEdit_name->setFocus(Qt::OtherFocusReason);
         ui.lineEdit_name->selectAll();
         break;
@@ -392,21 +393,21 @@ void zarvinMainWindow::enter_state(State next)
     case State::Empty:
         ui.pushButton_delete_record->setVisible(false);
         ui.pushButton_edit_record->setVisible(false);
-        ui.stackedWidget_info->setCurrentIndex(START_PAGE);
+        ui.stackedWidget_info->setCurrentWidget(ui.page_unactive);
         break;
     case State::Browsing:
-        ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
+        ui.stackedWidget_browser->setCurrentWidget(ui.page);
         ui.pushButton_delete_record->setVisible(true);
         ui.pushButton_edit_record->setVisible(true);
         // The card of the list's current row: the slot that brought the
         // window here fills it in before anything is painted.
-        ui.stackedWidget_info->setCurrentIndex(CARD_PAGE);
+        ui.stackedWidget_info->setCurrentWidget(ui.info);
         break;
     case State::Creating:
-        ui.stackedWidget_browser->setCurrentIndex(CREATING_PAGE);
+        ui.stackedWidget_browser->setCurrentWidget(ui.page_3);
         break;
     case State::Editing:
-        ui.stackedWidget_browser->setCurrentIndex(EDITING_PAGE);
+        ui.stackedWidget_browser->setCurrentWidget(ui.page_2);
         break;
     }
     show_capacity_state();

@@ -14,7 +14,8 @@ inline const QString SAVE_BUTTON = QStringLiteral("pushButton_save_record");
 inline const QString CANCEL_BUTTON = QStringLiteral("pushButton_cancel_record");
 
 // The pages of the right-hand stack (stackedWidget_info) and of the stack
-// under the list (stackedWidget_browser), in the form's order.
+// under the list (stackedWidget_browser), in the form's order. The window
+// shows each page by its widget; these are the only page numbers.
 constexpr int EDITOR_PAGE = 0;
 constexpr int START_PAGE = 1;
 constexpr int CARD_PAGE = 2;
