@@ -23,4 +23,9 @@ constexpr int BUTTONS_PAGE = 0;
 constexpr int CREATING_CAPTION_PAGE = 1;
 constexpr int EDITING_CAPTION_PAGE = 2;
 
+// How many records the card index holds, and how many UTF-16 units the
+// contacts field takes.
+constexpr int CAPACITY = 100;
+constexpr int CONTACTS_LIMIT = 100;
+
 } // namespace zarvin_test
