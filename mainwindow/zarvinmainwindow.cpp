@@ -232,7 +232,7 @@ void zarvinMainWindow::follow_day(QDate today)
     set_birth_date_range(today);
     for (int row = 0; row < count; ++row)
         describe_row(row, today);
-    if (state == State::Browsing && has_current_record())
+    if (state == State::Browsing && has_current_slot())
         show_record();
 }
 
@@ -258,7 +258,7 @@ void zarvinMainWindow::on_new_record()
 
 void zarvinMainWindow::on_edit()
 {
-    if (state != State::Browsing || !has_current_record())
+    if (state != State::Browsing || !has_current_slot())
         return;
     set_birth_date_range(day_watch->check(), records[current].birthday);
     load_editor();
@@ -268,7 +268,7 @@ void zarvinMainWindow::on_edit()
 
 void zarvinMainWindow::on_save()
 {
-    if (!editor_open() || !has_current_record())
+    if (!editor_open() || !has_current_slot())
         return;
     if (QAbstractSpinBox *unfinished = first_unfinished_field()) {
         unfinished->setFocus(Qt::OtherFocusReason);
@@ -295,7 +295,7 @@ void zarvinMainWindow::on_save()
     if (appended)
         ui.listWidget_main->setCurrentRow(current);
     else
-        show_item_changed();
+        show_current_row();
     announce(this, SAVED_NOTICE.arg(records[current].fio).arg(current + 1).arg(count));
 }
 
@@ -305,7 +305,7 @@ void zarvinMainWindow::on_cancel()
         return;
     const bool creating = state == State::Creating;
     enter_state(count == 0 ? State::Empty : State::Browsing);
-    show_item_changed();
+    show_current_row();
     announce(this, (creating ? CREATING_CANCELLED_NOTICE : EDITING_CANCELLED_NOTICE) + current_notice());
 }
 
@@ -323,7 +323,7 @@ void zarvinMainWindow::on_item_changed(QListWidgetItem * /*current_item*/, QList
 
 void zarvinMainWindow::on_delete_record()
 {
-    if (state != State::Browsing || !has_current_record())
+    if (state != State::Browsing || !has_current_slot())
         return;
     const int removed = current;
     const QString removed_fio = records[removed].fio;
@@ -343,7 +343,7 @@ void zarvinMainWindow::on_delete_record()
         enter_state(State::Empty);
     } else {
         enter_state(State::Browsing);
-        show_item_changed();
+        show_current_row();
     }
     announce(this, DELETED_NOTICE.arg(removed_fio).arg(count) + current_notice());
 }
@@ -420,7 +420,7 @@ bool zarvinMainWindow::editor_open() const
 
 // Whether `current` names the slot that the state works on: a record of the
 // table while browsing or editing, the free slot after them while creating.
-bool zarvinMainWindow::has_current_record() const
+bool zarvinMainWindow::has_current_slot() const
 {
     if (state == State::Creating)
         return current == count && count < RECORD_CAPACITY;
@@ -469,7 +469,8 @@ void zarvinMainWindow::show_logo()
         show_fitted_picture(ui.label_start, file);
 }
 
-void zarvinMainWindow::show_item_changed()
+// The card of the list's current row, as a change of the current row shows it.
+void zarvinMainWindow::show_current_row()
 {
     const int row = ui.listWidget_main->currentRow();
     on_item_changed(ui.listWidget_main->item(row), ui.listWidget_main->item(row + 1));
@@ -518,6 +519,7 @@ void zarvinMainWindow::on_checBox_disablement()
     ui.radioButton_disablement_1->setChecked(true);
 }
 
+// A new birth date in the editor: the experience's maximum follows it.
 void zarvinMainWindow::on_date(const QDate &date)
 {
     QSpinBox *experience = ui.spinBox_experience;
