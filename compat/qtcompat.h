@@ -103,21 +103,18 @@ template<typename Event> [[nodiscard]] QPointF event_global_position(const Event
 
 // The mouse buttons and the keyboard modifiers held during a drop: buttons()
 // and modifiers() in Qt 6, mouseButtons() and keyboardModifiers() in Qt 5.
-template<typename Event> [[nodiscard]] Qt::MouseButtons drop_buttons(const Event &event)
+struct DropKeys
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return event.buttons();
-#else
-    return event.mouseButtons();
-#endif
-}
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+};
 
-template<typename Event> [[nodiscard]] Qt::KeyboardModifiers drop_modifiers(const Event &event)
+template<typename Event> [[nodiscard]] DropKeys drop_keys(const Event &event)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return event.modifiers();
+    return {event.buttons(), event.modifiers()};
 #else
-    return event.keyboardModifiers();
+    return {event.mouseButtons(), event.keyboardModifiers()};
 #endif
 }
 

@@ -195,7 +195,7 @@ private:
         if (substitute)
             trimmed.setText(fitted);
         QDropEvent delivered(qtcompat::event_position(*event), event->possibleActions(), substitute ? &trimmed : data,
-                             qtcompat::drop_buttons(*event), qtcompat::drop_modifiers(*event));
+                             qtcompat::drop_keys(*event).buttons, qtcompat::drop_keys(*event).modifiers);
         delivered.setDropAction(event->dropAction());
         static_cast<QObject *>(field)->event(&delivered);
         const QString &inserted = substitute ? fitted : data->text();
