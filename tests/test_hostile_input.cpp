@@ -26,12 +26,12 @@ using namespace Qt::StringLiterals;
 using zarvin_test::child;
 using zarvin_test::CONTACTS_LIMIT;
 using zarvin_test::CopiedText;
+using zarvin_test::DEFAULT_NAME;
 
 namespace {
 
 enum class Path { Typing, InputMethod, Paste, Insert, SetText };
 
-const QString DEFAULT_NAME = u"Не Указано"_s;
 const QString MECHANIC = u"Cлесарь"_s;
 const QString NAME_BEFORE = u"Иванов "_s;
 const QString CONTACTS_BEFORE = u"Тел. "_s;

@@ -28,4 +28,7 @@ constexpr int EDITING_CAPTION_PAGE = 2;
 constexpr int CAPACITY = 100;
 constexpr int CONTACTS_LIMIT = 100;
 
+// The full name a new record's editor opens with.
+inline const QString DEFAULT_NAME = QStringLiteral("Не Указано");
+
 } // namespace zarvin_test
