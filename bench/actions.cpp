@@ -2,11 +2,11 @@
 // Copyright 2026 zarvin developers
 // Times every user action from the click until idle, beside its floor, with 1, 30 and 100 records.
 #include "actions.h"
+#include "formnames.h"
 #include "qtcompat.h"
 
 #include "actionlist.h"
 #include "driver.h"
-#include "personrecord.h"
 #include "report.h"
 #include "run.h"
 #include "timing.h"
@@ -270,7 +270,7 @@ void measure_actions(Table &table, const Options &options)
         const quint64 paints = counter()->paints;
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < RECORD_CAPACITY; ++i) {
+        for (int i = 0; i < zarvin_test::CAPACITY; ++i) {
             driver.add_record();
             wait_until_idle();
         }

@@ -19,8 +19,8 @@
 
 #include "actions.h"
 #include "execstartup.h"
+#include "formnames.h"
 #include "memory.h"
-#include "personrecord.h"
 #include "qtcompat.h"
 #include "report.h"
 #include "run.h"
@@ -139,7 +139,7 @@ int main(int argc, char **argv)
         } else if (argument == u"--sizes"_s && !value.isEmpty()) {
             options.sizes.clear();
             for (const QString &size : value.split(u','))
-                options.sizes.push_back(std::clamp(size.toInt(), 1, int(RECORD_CAPACITY)));
+                options.sizes.push_back(std::clamp(size.toInt(), 1, int(zarvin_test::CAPACITY)));
             ++i;
         } else if (argument == u"--only"_s && !value.isEmpty()) {
             options.only = value;

@@ -2,10 +2,10 @@
 // Copyright 2026 zarvin developers
 // Reads resident memory and the heap of a fresh process before and after 100 records.
 #include "memory.h"
+#include "formnames.h"
 #include "qtcompat.h"
 
 #include "driver.h"
-#include "personrecord.h"
 #include "report.h"
 #include "run.h"
 #include "timing.h"
@@ -91,14 +91,14 @@ int memory_child()
     driver.fill_to(1);
     std::printf("rss_one_kb %.0f\n", status_kilobytes("VmRSS:"));
     // As a person enters them: the event loop idle after each record.
-    while (driver.count() < RECORD_CAPACITY) {
+    while (driver.count() < zarvin_test::CAPACITY) {
         driver.add_record();
         wait_until_idle();
     }
     // The row pictures the list keeps at their most: the top, the middle and
     // the end of the list, each enabled and disabled while a record is
     // edited, and the card of each.
-    for (const int row : {0, RECORD_CAPACITY / 2, RECORD_CAPACITY - 1}) {
+    for (const int row : {0, zarvin_test::CAPACITY / 2, zarvin_test::CAPACITY - 1}) {
         driver.click_row(row);
         Driver::click(driver.edit);
         wait_until_idle();
@@ -134,7 +134,7 @@ int memory_list_child()
     wait_until_idle();
     print_memory("start");
     QListWidget *list = form.listWidget_main;
-    for (int k = 0; k < RECORD_CAPACITY; ++k) {
+    for (int k = 0; k < zarvin_test::CAPACITY; ++k) {
         auto *profession = window.findChild<QAbstractButton *>(record_profession(k));
         list->addItem(record_name(k) + u", "_s + (profession ? profession->text() : QString()) + u", 0"_s);
         list->setCurrentRow(k);

@@ -19,6 +19,14 @@
 
 class QMouseEvent;
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QMargins>
+#include <QMetaType>
+// Qt 6 knows QMargins as a value type of its own; Qt 5 must be told, for the
+// tests' data tables.
+Q_DECLARE_METATYPE(QMargins)
+#endif
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 4, 0)
 // Qt 6.4's u"..."_s literal, in the namespace where Qt 6.4 declares it. The
 // text stays in the literal's static storage, as with Qt 6.4.
@@ -90,6 +98,35 @@ template<typename Event> [[nodiscard]] QPointF event_global_position(const Event
     return event.globalPosition();
 #else
     return event.screenPos();
+#endif
+}
+
+// The mouse buttons and the keyboard modifiers held during a drop: buttons()
+// and modifiers() in Qt 6, mouseButtons() and keyboardModifiers() in Qt 5.
+struct DropKeys
+{
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+};
+
+template<typename Event> [[nodiscard]] DropKeys drop_keys(const Event &event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return {event.buttons(), event.modifiers()};
+#else
+    return {event.mouseButtons(), event.keyboardModifiers()};
+#endif
+}
+
+// The key, without its modifiers, of the first key combination of
+// `sequence`, a QKeySequence: a QKeyCombination in Qt 6, an int with the
+// modifiers in Qt 5.
+template<typename Sequence> [[nodiscard]] int first_key(const Sequence &sequence)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return sequence[0].key();
+#else
+    return sequence[0] & ~Qt::KeyboardModifierMask;
 #endif
 }
 

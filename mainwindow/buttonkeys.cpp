@@ -61,11 +61,7 @@ QChar mnemonic_letter(const QAbstractButton *button)
     const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
     if (mnemonic.isEmpty())
         return {};
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const int key = mnemonic[0].key();
-#else
-    const int key = mnemonic[0] & ~Qt::KeyboardModifierMask;
-#endif
+    const int key = qtcompat::first_key(mnemonic);
     return key <= 0xffff ? QChar(key) : QChar();
 }
 
@@ -144,6 +140,8 @@ QAbstractButton *ButtonKeys::focused_button(const QObject *watched, const QKeyEv
 // click. The toolkit's own double-click press counts only so: one whose
 // first press this window never saw, on a window closed since or on another
 // widget, is a click of its own.
+// Toolkit workaround (Qt 6.4): a button takes the press of a double click as a press of its own and clicks again.
+// Guarded by test_gestures_x::aDoubleOrTripleClickOnAButtonActsOnce.
 bool ButtonKeys::repeats_a_click(const QObject *watched, const QMouseEvent &event)
 {
     if (event.button() != Qt::LeftButton || std::find(buttons.cbegin(), buttons.cend(), watched) == buttons.cend())
@@ -188,6 +186,8 @@ bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
         key->accept();
         return true;
     }
+    // Toolkit workaround (Qt 6.4): a button's mnemonic shortcut acts again on every auto-repeat of a held key.
+    // Guarded by test_states::aHeldMnemonicActsOnce.
     if (key->isAutoRepeat())
         return true;
     if (button->isEnabled())

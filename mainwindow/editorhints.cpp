@@ -4,8 +4,7 @@
 
 #include "accessibility.h"
 #include "namerefusal.h"
-#include "recordcard.h"
-#include "textdrops.h"
+#include "texttaker.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +12,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
@@ -231,11 +229,4 @@ void explain_refusals(QLineEdit *field, const QString &why)
 void explain_name_refusals(QLineEdit *field, const QString &rule)
 {
     new NameRefusals(field, rule);
-}
-
-void follow_years_word(QSpinBox *years)
-{
-    QObject::connect(years, qOverload<int>(&QSpinBox::valueChanged), years, [years](int value) {
-        years->setSuffix(QLatin1Char(' ') + years_word(value));
-    });
 }

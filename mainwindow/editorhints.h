@@ -3,7 +3,6 @@
 #pragma once
 
 class QLineEdit;
-class QSpinBox;
 class QString;
 class QWidget;
 
@@ -24,7 +23,3 @@ void explain_refusals(QLineEdit *field, const QString &why);
 // the paste keys, and only after it is this one shown them first. Where the text an edit would have left is not known,
 // as for a drop or a paste from the context menu, the refusal shows `rule`, the whole rule.
 void explain_name_refusals(QLineEdit *field, const QString &rule);
-
-// Keeps the suffix of a spin box of years in step with its value, with the
-// word the record card uses: "1 год", "2 года", "5 лет".
-void follow_years_word(QSpinBox *years);

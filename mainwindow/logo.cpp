@@ -25,6 +25,8 @@ namespace {
 // or an eighth of its size for a fraction of the work, and the picture is
 // then scaled once from the smallest such size that still holds every pixel
 // painted.
+// Toolkit workaround (Qt 6.4): a label's scaled contents stretch the picture out of its proportions to the label's
+// shape, from the file decoded whole. Guarded by test_logo::theLogoFitsThePageAtEveryWindowSize.
 class FittedPicture : public QObject
 {
 public:

@@ -3,6 +3,7 @@
 #include "numberentry.h"
 
 #include "editorhints.h"
+#include "recordcard.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -84,4 +85,11 @@ void mark_unfinished(QLineEdit *editor, bool unfinished)
     QFont font = editor->font();
     font.setItalic(unfinished);
     editor->setFont(font);
+}
+
+void follow_years_word(QSpinBox *years)
+{
+    QObject::connect(years, qOverload<int>(&QSpinBox::valueChanged), years, [years](int value) {
+        years->setSuffix(QLatin1Char(' ') + years_word(value));
+    });
 }

@@ -19,3 +19,7 @@ void keep_typed_number(QSpinBox *field, std::function<QString()> needed, std::fu
 
 // Shows the text of `editor` as not yet valid, in italics, or as usual.
 void mark_unfinished(QLineEdit *editor, bool unfinished);
+
+// Keeps the suffix of a spin box of years in step with its value, with the
+// word the record card uses: "1 год", "2 года", "5 лет".
+void follow_years_word(QSpinBox *years);

@@ -7,12 +7,13 @@
 #include "accessibility.h"
 #include "buttonkeys.h"
 #include "cachedrowdelegate.h"
+#include "contentfit.h"
 #include "dateentry.h"
 #include "daywatch.h"
 #include "editordates.h"
 #include "editorhints.h"
-#include "fittocontent.h"
 #include "groupboxpictures.h"
+#include "keeponscreen.h"
 #include "linkopening.h"
 #include "listselection.h"
 #include "logo.h"
@@ -20,8 +21,7 @@
 #include "radiofocus.h"
 #include "recordcard.h"
 #include "rowfocus.h"
-#include "screenfit.h"
-#include "textdrops.h"
+#include "texttaker.h"
 
 #include <QDate>
 #include <QEvent>
@@ -66,9 +66,6 @@ const QString CURRENT_NOTICE = u" Текущая запись: %1."_s;
 constexpr int CONTACTS_MAX_LENGTH = 100;
 constexpr int DEFAULT_SALARY = 10000;
 
-enum BrowserPage { BUTTONS_PAGE = 0, CREATING_PAGE = 1, EDITING_PAGE = 2 };
-enum InfoPage { EDITOR_PAGE = 0, START_PAGE = 1, CARD_PAGE = 2 };
-
 } // namespace
 
 zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
@@ -85,6 +82,11 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
 
     ui.lineEdit_contacts->setMaxLength(CONTACTS_MAX_LENGTH);
 
+    // These eight are string connections on purpose: the benchmark
+    // (bench/actionlist.cpp) cuts and rejoins them by the same SIGNAL and
+    // SLOT strings to time each slot alone. A pointer-to-member connect, or a
+    // slot renamed, compiles and leaves the benchmark's disconnect finding
+    // nothing, and its floors silently measuring something else.
     connect(ui.pushButton_new_record, SIGNAL(clicked()), this, SLOT(on_new_record()));
     connect(ui.pushButton_save_record, SIGNAL(clicked()), this, SLOT(on_save()));
     connect(ui.pushButton_cancel_record, SIGNAL(clicked()), this, SLOT(on_cancel()));
@@ -108,11 +110,13 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     //   dayChanged of the day watch -> the card's age, the bounds     setup_day
     //   the focus, the list's current row -> scrolled into sight      keep_on_screen
     // and it watches events in these places: ButtonKeys (the key presses
-    // for this window, and the presses on its buttons), take_text_whole (drops and pastes into the fields),
+    // for this window, and the presses on its buttons),
+    // GroupBoxPictures and the logo's picture (their paints),
+    // take_text_whole (drops and pastes into the fields),
     // land_tab_on_checked_options (the radio buttons' focus),
-    // explain_name_refusals (the name field's keys), the list's rule (its
-    // viewport's drags), tell_current_row_with_focus (the list's focus),
-    // DateEntry and
+    // explain_name_refusals (the name field's keys), explain_at (the
+    // application's held keys), the list's rule (its viewport's drags),
+    // tell_current_row_with_focus (the list's focus), DateEntry and
     // keep_typed_number (what is typed into the birth date and the numbers),
     // setup_screen_reader (the window becoming active), ContentFit (the
     // window's font and style) and keep_on_screen (the window's moves, its
@@ -228,7 +232,7 @@ void zarvinMainWindow::follow_day(QDate today)
     set_birth_date_range(today);
     for (int row = 0; row < count; ++row)
         describe_row(row, today);
-    if (state == State::Browsing && has_current_record())
+    if (state == State::Browsing && has_current_slot())
         show_record();
 }
 
@@ -254,7 +258,7 @@ void zarvinMainWindow::on_new_record()
 
 void zarvinMainWindow::on_edit()
 {
-    if (state != State::Browsing || !has_current_record())
+    if (state != State::Browsing || !has_current_slot())
         return;
     set_birth_date_range(day_watch->check(), records[current].birthday);
     load_editor();
@@ -264,7 +268,7 @@ void zarvinMainWindow::on_edit()
 
 void zarvinMainWindow::on_save()
 {
-    if (!editor_open() || !has_current_record())
+    if (!editor_open() || !has_current_slot())
         return;
     if (QAbstractSpinBox *unfinished = first_unfinished_field()) {
         unfinished->setFocus(Qt::OtherFocusReason);
@@ -291,7 +295,7 @@ void zarvinMainWindow::on_save()
     if (appended)
         ui.listWidget_main->setCurrentRow(current);
     else
-        show_item_changed();
+        show_current_row();
     announce(this, SAVED_NOTICE.arg(records[current].fio).arg(current + 1).arg(count));
 }
 
@@ -301,7 +305,7 @@ void zarvinMainWindow::on_cancel()
         return;
     const bool creating = state == State::Creating;
     enter_state(count == 0 ? State::Empty : State::Browsing);
-    show_item_changed();
+    show_current_row();
     announce(this, (creating ? CREATING_CANCELLED_NOTICE : EDITING_CANCELLED_NOTICE) + current_notice());
 }
 
@@ -319,7 +323,7 @@ void zarvinMainWindow::on_item_changed(QListWidgetItem * /*current_item*/, QList
 
 void zarvinMainWindow::on_delete_record()
 {
-    if (state != State::Browsing || !has_current_record())
+    if (state != State::Browsing || !has_current_slot())
         return;
     const int removed = current;
     const QString removed_fio = records[removed].fio;
@@ -339,7 +343,7 @@ void zarvinMainWindow::on_delete_record()
         enter_state(State::Empty);
     } else {
         enter_state(State::Browsing);
-        show_item_changed();
+        show_current_row();
     }
     announce(this, DELETED_NOTICE.arg(removed_fio).arg(count) + current_notice());
 }
@@ -363,9 +367,13 @@ void zarvinMainWindow::enter_state(State next)
     // The keyboard moves first, and only then is what held it hidden or
     // disabled: a focus widget that is hidden or disabled hands the focus on
     // by itself, and a screen reader told of that step may miss the next one.
+    // The pages are the form's own widgets: under the list, ui.page (the
+    // buttons), ui.page_3 (creating) and ui.page_2 (editing); on the right,
+    // ui.page_main (the editor), ui.page_unactive (the start page) and
+    // ui.info (the card).
     switch (next) {
     case State::Empty:
-        ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
+        ui.stackedWidget_browser->setCurrentWidget(ui.page);
         ui.pushButton_new_record->setFocus(Qt::OtherFocusReason);
         break;
     case State::Browsing:
@@ -374,7 +382,7 @@ void zarvinMainWindow::enter_state(State next)
         break;
     case State::Creating:
     case State::Editing:
-        ui.stackedWidget_info->setCurrentIndex(EDITOR_PAGE);
+        ui.stackedWidget_info->setCurrentWidget(ui.page_main);
         ui.lineEdit_name->setFocus(Qt::OtherFocusReason);
         ui.lineEdit_name->selectAll();
         break;
@@ -385,21 +393,21 @@ void zarvinMainWindow::enter_state(State next)
     case State::Empty:
         ui.pushButton_delete_record->setVisible(false);
         ui.pushButton_edit_record->setVisible(false);
-        ui.stackedWidget_info->setCurrentIndex(START_PAGE);
+        ui.stackedWidget_info->setCurrentWidget(ui.page_unactive);
         break;
     case State::Browsing:
-        ui.stackedWidget_browser->setCurrentIndex(BUTTONS_PAGE);
+        ui.stackedWidget_browser->setCurrentWidget(ui.page);
         ui.pushButton_delete_record->setVisible(true);
         ui.pushButton_edit_record->setVisible(true);
         // The card of the list's current row: the slot that brought the
         // window here fills it in before anything is painted.
-        ui.stackedWidget_info->setCurrentIndex(CARD_PAGE);
+        ui.stackedWidget_info->setCurrentWidget(ui.info);
         break;
     case State::Creating:
-        ui.stackedWidget_browser->setCurrentIndex(CREATING_PAGE);
+        ui.stackedWidget_browser->setCurrentWidget(ui.page_3);
         break;
     case State::Editing:
-        ui.stackedWidget_browser->setCurrentIndex(EDITING_PAGE);
+        ui.stackedWidget_browser->setCurrentWidget(ui.page_2);
         break;
     }
     show_capacity_state();
@@ -412,7 +420,7 @@ bool zarvinMainWindow::editor_open() const
 
 // Whether `current` names the slot that the state works on: a record of the
 // table while browsing or editing, the free slot after them while creating.
-bool zarvinMainWindow::has_current_record() const
+bool zarvinMainWindow::has_current_slot() const
 {
     if (state == State::Creating)
         return current == count && count < RECORD_CAPACITY;
@@ -461,7 +469,8 @@ void zarvinMainWindow::show_logo()
         show_fitted_picture(ui.label_start, file);
 }
 
-void zarvinMainWindow::show_item_changed()
+// The card of the list's current row, as a change of the current row shows it.
+void zarvinMainWindow::show_current_row()
 {
     const int row = ui.listWidget_main->currentRow();
     on_item_changed(ui.listWidget_main->item(row), ui.listWidget_main->item(row + 1));
@@ -510,6 +519,7 @@ void zarvinMainWindow::on_checBox_disablement()
     ui.radioButton_disablement_1->setChecked(true);
 }
 
+// A new birth date in the editor: the experience's maximum follows it.
 void zarvinMainWindow::on_date(const QDate &date)
 {
     QSpinBox *experience = ui.spinBox_experience;
@@ -547,6 +557,11 @@ void zarvinMainWindow::reset_editor()
 }
 
 namespace {
+
+// A record keeps its sex, profession and education as the captions of the
+// radio buttons checked, and finds the button again by its caption: the
+// form's spellings of these captions are the stored values, so a caption
+// changed in the form changes what the records hold.
 
 // Finds the button of a group whose caption is `caption`; the last button of
 // the group serves when none matches.

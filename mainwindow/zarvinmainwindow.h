@@ -78,7 +78,7 @@ private:
     void set_birth_date_range(QDate today, QDate held = QDate());
     void enter_state(State next);
     [[nodiscard]] bool editor_open() const;
-    [[nodiscard]] bool has_current_record() const;
+    [[nodiscard]] bool has_current_slot() const;
     [[nodiscard]] QAbstractSpinBox *first_unfinished_field() const;
     [[nodiscard]] QString unfinished_field_hint(const QAbstractSpinBox *field) const;
     [[nodiscard]] QString current_notice() const;
@@ -96,7 +96,7 @@ private:
     void set_disablement_groups_enabled(bool enabled);
     void show_capacity_state();
     void show_logo();
-    void show_item_changed();
+    void show_current_row();
     void measure_row(int row);
     void measure_rows();
     [[nodiscard]] ButtonGroup<2> sex_buttons() const;

@@ -27,6 +27,7 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+using zarvin_test::DEFAULT_NAME;
 using zarvin_test::x_events_arrived;
 using zarvin_test::xdotool;
 
@@ -38,7 +39,6 @@ namespace {
 // name retyped to Гаврилов in either case.
 enum class Start { Empty, BrowsingOne, Browsing, Creating, Editing };
 
-const QString DEFAULT_NAME = u"Не Указано"_s;
 const QString TYPED_NAME = u"Гаврилов"_s;
 // The double-click time of the clicks through the X server, in milliseconds.
 constexpr int DOUBLE_CLICK_TIME = 1500;

@@ -6,6 +6,7 @@
 // saved, shown on the card and in the list, and loaded again for editing.
 
 #include "editorinput.h"
+#include "formnames.h"
 #include "lineeditnamevalidator.h"
 #include "qtcompat.h"
 #include "testsupport.h"
@@ -23,14 +24,14 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+using zarvin_test::CONTACTS_LIMIT;
 using zarvin_test::CopiedText;
+using zarvin_test::DEFAULT_NAME;
 
 namespace {
 
 enum class Path { Typing, InputMethod, Paste, Insert, SetText };
 
-constexpr int CONTACTS_LIMIT = 100;
-const QString DEFAULT_NAME = u"Не Указано"_s;
 const QString MECHANIC = u"Cлесарь"_s;
 const QString NAME_BEFORE = u"Иванов "_s;
 const QString CONTACTS_BEFORE = u"Тел. "_s;

@@ -5,6 +5,7 @@
 // field says about a key, paste or drop it refuses.
 
 #include "editorinput.h"
+#include "formnames.h"
 #include "lineeditnamevalidator.h"
 #include "namerefusal.h"
 #include "qtcompat.h"
@@ -27,10 +28,9 @@
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
 using zarvin_test::CopiedText;
+using zarvin_test::DEFAULT_NAME;
 
 namespace {
-
-const QString DEFAULT_NAME = u"Не Указано"_s;
 
 // A window with the editor open on a new record, its name field holding the
 // default as the program put it there.

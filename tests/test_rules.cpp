@@ -6,11 +6,11 @@
 // environment and the screen areas the window is fitted to.
 
 #include "editordates.h"
+#include "keeponscreen.h"
 #include "personrecord.h"
 #include "qtcompat.h"
 #include "recordcard.h"
 #include "scalefactors.h"
-#include "screenfit.h"
 #include "testsupport.h"
 
 #include <climits>

@@ -64,6 +64,7 @@ namespace {
 
 using zarvin_test::BUTTONS_PAGE;
 using zarvin_test::CANCEL_BUTTON;
+using zarvin_test::CAPACITY;
 using zarvin_test::CARD_PAGE;
 using zarvin_test::CREATING_CAPTION_PAGE;
 using zarvin_test::DELETE_BUTTON;
@@ -79,7 +80,6 @@ const QString FULL_TOOLTIP = u"Картотека вмещает не более
 // The first letter is the Latin C, as on the form.
 const QString MECHANIC = u"Cлесарь"_s;
 const Person NEW_RECORD_DEFAULTS{u"Не Указано"_s, 0};
-constexpr int CAPACITY = 100;
 
 // Years of work the tests type, with the card's text for each.
 const QList<std::pair<int, QString>> EXPERIENCE_TEXTS{

@@ -2,6 +2,8 @@
 // Copyright 2026 zarvin developers
 #pragma once
 
+#include "qtcompat.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QPoint>
@@ -9,14 +11,6 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-#include <QMargins>
-#include <QMetaType>
-// Qt 6 knows QMargins as a value type of its own; Qt 5 must be told, for the
-// tests' data tables.
-Q_DECLARE_METATYPE(QMargins)
-#endif
 
 namespace zarvin_test {
 

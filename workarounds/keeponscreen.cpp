@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
-#include "screenfit.h"
+#include "keeponscreen.h"
 
 #include "qtcompat.h"
 
@@ -209,6 +209,9 @@ private:
     // In the scroll area, the wheel over a field scrolls the form unless the
     // keyboard is in the field, and so gives the field no keyboard either;
     // where the window fits, the fields keep the form's behaviour.
+    // Toolkit workaround (Qt 6.4): a spin box or date field under the wheel steps its value and takes the keyboard,
+    // so a form scrolled by the wheel stops at the first field. Guarded by
+    // test_small_screen::theWheelOverAFieldWithoutTheKeyboardScrollsTheForm.
     void set_field_wheel_rule(bool scrolling)
     {
         for (const auto &[field, policy] : std::as_const(fields)) {
@@ -277,6 +280,8 @@ private:
 
     // Moving a widget between parents of one window keeps its place in the
     // window's focus chain, but takes the keyboard focus away from it.
+    // Toolkit workaround (Qt 6.4): a widget given a new parent loses the keyboard focus, even within its window.
+    // Guarded by test_small_screen::theKeyboardIsInSightAfterEachStep.
     void put_into_scroll_area()
     {
         QPointer<QWidget> focus = window->focusWidget();

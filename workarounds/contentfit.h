@@ -17,6 +17,8 @@ class QWidget;
 // once, when the window is built, and from then on sets each widget's limits
 // to the form's, raised only where the content needs more. So a size edited
 // in the form holds wherever the content fits in it.
+// Toolkit workaround (Qt 6.4, 5.15): a layout keeps a widget within its maximum size even where its text needs more,
+// and cuts the text off. Guarded by test_captions_fit::noCaptionIsCutOff.
 //
 // It fits the whole window when it is built and again whenever the window's
 // font or style changes, and the card whenever its texts need more room than

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
-#include "textdrops.h"
+#include "texttaker.h"
 
 #include "qtcompat.h"
 
@@ -195,11 +195,7 @@ private:
         if (substitute)
             trimmed.setText(fitted);
         QDropEvent delivered(qtcompat::event_position(*event), event->possibleActions(), substitute ? &trimmed : data,
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-                             event->buttons(), event->modifiers());
-#else
-                             event->mouseButtons(), event->keyboardModifiers());
-#endif
+                             qtcompat::drop_keys(*event).buttons, qtcompat::drop_keys(*event).modifiers);
         delivered.setDropAction(event->dropAction());
         static_cast<QObject *>(field)->event(&delivered);
         const QString &inserted = substitute ? fitted : data->text();
@@ -211,6 +207,8 @@ private:
     // Tells the source of a drop what became of its text: refused, taken
     // with `action`, or, cut short by the field's limit, only copied, so that
     // the source does not lose what did not fit.
+    // Toolkit workaround (Qt 6.4): a line edit reports every drop of text as taken, even one its validator refused.
+    // Guarded by test_namerule::aDropOrPasteIsTakenWithoutTheSpacesAroundIt.
     static void report(QDropEvent *event, bool taken, bool whole, Qt::DropAction action)
     {
         if (!taken) {

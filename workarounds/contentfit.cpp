@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
-#include "fittocontent.h"
+#include "contentfit.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
