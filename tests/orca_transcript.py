@@ -99,6 +99,8 @@ STEPS = [
     ("Shift+Tab back into the groups lands on the checked options", ["shift+Tab"] * 4,
      ["Инвалидность кнопка-флажок отмечено", "Образование", "среднее специальное. | выбрано"], ["не выбрано"]),
     ("Tab again to the salary", ["Tab"] * 4, ["Требования к заработной", "20000 рублей"]),
+    ("Up in the salary, said once", ["Up"], ["20500 рублей"], ["выделен"]),
+    ("Down back, said once", ["Down"], ["20000 рублей"], ["выделен"]),
     ("Tab to the contacts", ["Tab"], ["Контактные координаты", "Не указано"]),
     ("contacts typed", ["type:tel 123"], ["3"]),
     ("Alt+С saves it", ["alt+c"],
