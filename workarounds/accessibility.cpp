@@ -356,6 +356,8 @@ bool is_stack(QObject *object)
     return qobject_cast<QStackedWidget *>(object);
 }
 
+// Toolkit workaround (Qt 6.4, with Orca 43): a stack of pages is a layered pane named after the group box around it.
+// Guarded by orca_transcript.py's NEVER_HEARD and its first step.
 class LayoutStackInterface : public QAccessibleWidget
 {
 public:
@@ -415,7 +417,7 @@ QAccessibleInterface *text_interface(const QString & /*class_name*/, QObject *ob
     return nullptr;
 }
 
-bool has_text_interface(QAccessibleInterface *made)
+bool is_own_interface(QAccessibleInterface *made)
 {
     return dynamic_cast<LineEditInterface *>(made) || dynamic_cast<TextBrowserInterface *>(made) ||
            dynamic_cast<LayoutStackInterface *>(made);
@@ -470,6 +472,8 @@ QPointer<QObject> focus_told;
 // "no text selected" after it has left. The selection of a field that has
 // not been told to have the focus is not told; the reader says the
 // selected text with the field as the focus arrives.
+// Toolkit workaround (Qt 6.4, with Orca 43): a field's selection is told before its focus, and after the focus left.
+// Guarded by orca_transcript.py's NEVER_HEARD_AFTER_TAB.
 bool is_selection_outside_focus(QAccessibleEvent *event)
 {
     if (event->type() != QAccessible::TextSelectionChanged)
@@ -488,6 +492,8 @@ bool is_selection_outside_focus(QAccessibleEvent *event)
 // of options lands on the checked one), the toolkit tells of the second
 // widget and then of the first, and a reader takes the first for the focus.
 // The focus of a widget that no longer has it is not told.
+// Toolkit workaround (Qt 6.4): a focus moved on within the focus event is told after the focus that replaced it.
+// Guarded by orca_transcript.py's step "Shift+Tab back into the groups lands on the checked options".
 bool is_stale_focus(QAccessibleEvent *event)
 {
     if (event->type() != QAccessible::Focus || event->child() >= 0)
@@ -502,6 +508,8 @@ bool is_stale_focus(QAccessibleEvent *event)
 // selection of the line edit inside it too, and the reader says the same
 // selected text again ("05 selected, 05 selected" as Tab moves on to the
 // month).
+// Toolkit workaround (Qt 6.4, with Orca 43): a spin box's selection is told through the spin box and its line edit.
+// Guarded by orca_transcript.py's steps "Tab to the month" and "Up in the salary, said once".
 bool is_selection_inside_spin_box(QAccessibleEvent *event)
 {
     QObject *object = event->object();
@@ -616,7 +624,7 @@ void setup_screen_reader(QWidget *window, QStackedWidget *pages, QDateTimeEdit *
         if (!is_plain_line_edit(widget) && !is_read_only_browser(widget) && !is_stack(widget))
             continue;
         QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
-        if (made && !has_text_interface(made))
+        if (made && !is_own_interface(made))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
     static const QAccessible::UpdateHandler handler_before = QAccessible::installUpdateHandler(tell_unless_hidden);
