@@ -2,8 +2,8 @@
 // Copyright 2026 zarvin developers
 #include "editorhints.h"
 
-#include "accessibility.h"
 #include "namerefusal.h"
+#include "screenreader.h"
 #include "texttaker.h"
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QToolTip>
+#include <QValidator>
 
 #include <optional>
 #include <utility>
@@ -96,9 +97,22 @@ protected:
         if (watched != field)
             return false;
         switch (event->type()) {
-        case QEvent::KeyPress:
-            candidate = after_key(*static_cast<QKeyEvent *>(event));
+        case QEvent::KeyPress: {
+            const auto &key = *static_cast<QKeyEvent *>(event);
+            candidate = after_key(key);
+            // The field would take the edit and at once undo it, telling
+            // assistive technology of the edit and not of its undoing: over
+            // a selection a screen reader says "selection deleted", and then
+            // takes the text for changed. The refusal is the same without
+            // the edit.
+            // Toolkit workaround (Qt 6.4, with Orca 43): a refused edit is told as made, its undoing not told.
+            // Guarded by test_accessibility::aRefusedKeyOverASelectionTellsOfNoChange.
+            if (candidate && edits_in_place(key) && undone_by_field(*candidate)) {
+                Q_EMIT field->inputRejected();
+                return true;
+            }
             break;
+        }
         case QEvent::KeyRelease:
         case QEvent::InputMethod:
         case QEvent::MouseButtonPress:
@@ -167,6 +181,29 @@ private:
         return std::nullopt;
     }
 
+    // Whether `key` only types or deletes, with no other effect (a cut also
+    // fills the clipboard).
+    [[nodiscard]] static bool edits_in_place(const QKeyEvent &key)
+    {
+        return types_text(key) || key.matches(QKeySequence::Delete) ||
+               (key.key() == Qt::Key_Backspace && !(key.modifiers() & Qt::ControlModifier));
+    }
+
+    // Whether the field, given the edit that leaves `text`, would undo it:
+    // its validator refuses `text` whole, from a text it accepts, and the
+    // length limit would not have cut it first.
+    [[nodiscard]] bool undone_by_field(const QString &text) const
+    {
+        const QValidator *validator = field->validator();
+        if (!validator || text.size() > field->maxLength())
+            return false;
+        QString before = field->text();
+        QString after = text;
+        int position = 0;
+        return validator->validate(before, position) != QValidator::Invalid &&
+               validator->validate(after, position) == QValidator::Invalid;
+    }
+
     QLineEdit *field;
     QString rule;
     std::optional<QString> candidate;
@@ -216,7 +253,7 @@ void explain_at(QWidget *widget, const QString &why)
     const bool shown = QToolTip::isVisible() && QToolTip::text() == lines;
     QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), lines, widget, QRect(), REFUSAL_SHOWN_MS);
     if (!(shown && keys->held()))
-        announce(widget, why);
+        say(widget, why);
 }
 
 void explain_refusals(QLineEdit *field, const QString &why)

@@ -4,7 +4,6 @@
 
 #include "qtcompat.h"
 
-#include "accessibility.h"
 #include "buttonkeys.h"
 #include "cachedrowdelegate.h"
 #include "contentfit.h"
@@ -21,6 +20,7 @@
 #include "radiofocus.h"
 #include "recordcard.h"
 #include "rowfocus.h"
+#include "screenreader.h"
 #include "texttaker.h"
 
 #include <QDate>
@@ -296,7 +296,7 @@ void zarvinMainWindow::on_save()
         ui.listWidget_main->setCurrentRow(current);
     else
         show_current_row();
-    announce(this, SAVED_NOTICE.arg(records[current].fio).arg(current + 1).arg(count));
+    say(this, SAVED_NOTICE.arg(records[current].fio).arg(current + 1).arg(count));
 }
 
 void zarvinMainWindow::on_cancel()
@@ -306,7 +306,7 @@ void zarvinMainWindow::on_cancel()
     const bool creating = state == State::Creating;
     enter_state(count == 0 ? State::Empty : State::Browsing);
     show_current_row();
-    announce(this, (creating ? CREATING_CANCELLED_NOTICE : EDITING_CANCELLED_NOTICE) + current_notice());
+    say(this, (creating ? CREATING_CANCELLED_NOTICE : EDITING_CANCELLED_NOTICE) + current_notice());
 }
 
 void zarvinMainWindow::on_item_changed(QListWidgetItem * /*current_item*/, QListWidgetItem * /*previous_item*/)
@@ -345,7 +345,7 @@ void zarvinMainWindow::on_delete_record()
         enter_state(State::Browsing);
         show_current_row();
     }
-    announce(this, DELETED_NOTICE.arg(removed_fio).arg(count) + current_notice());
+    say(this, DELETED_NOTICE.arg(removed_fio).arg(count) + current_notice());
 }
 
 // The record shown once the editor closes or a record goes, in the words of

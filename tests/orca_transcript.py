@@ -36,10 +36,12 @@ TOOLKIT_BRIDGE_COMPLAINTS = ("QSpiApplication::keyEventError",
                              "WARNING QAccessibleTable::indexOfChild Fix my children")
 # The program's clock: the birth dates it offers follow the day.
 PROGRAM_DAY = "2024-05-10 12:00:00"
+UNSETTLED = "unsettled"
 FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "libfaketime.so.1")
 
 # (what the step does, the keys, what must be heard after them in this order[,
-# what must not be heard after them]).
+# what must not be heard after them[, UNSETTLED]]). The next step begins once
+# Orca has been silent for a moment, or at once after an UNSETTLED one.
 # Keys are xdotool's; "type:TEXT" types TEXT. The program's mnemonics act in
 # the Latin layout on the keys of their Cyrillic letters: С is on C, Р on H,
 # У on E.
@@ -49,7 +51,9 @@ STEPS = [
     ("Alt+С creates a record", ["alt+c"],
      ["Создание новой записи", "Основная информация", "ФИО", "текст", "Не Указано", "выделен"]),
     ("a refused key in the name field", ["7"],
-     ["Цифра «7» не допускается: в полном имени только буквы"]),
+     ["Цифра «7» не допускается: в полном имени только буквы"], ["Выбранное удалено"]),
+    ("two refused keys at once, both said", ["type:7%"],
+     ["Цифра «7» не допускается", "Знак «%» не допускается"], ["Выбранное удалено"]),
     ("a name typed", ["type:Petrov Petr"], ["r"]),
     ("Tab to the birth date", ["Tab"], ["Дата рождения", "10.05.1974", "кнопка вращения", "день"]),
     ("Tab to the month", ["Tab"], ["месяц"], ["05 | выделен | 05"]),
@@ -115,6 +119,16 @@ STEPS = [
     ("Escape cancels, the row said again", ["Escape"], ["Изменения не сохранены", "Petrov Petr, Инженер, 0."]),
     ("Alt+У deletes it", ["alt+e"],
      ["Запись удалена: Petrov Petr. Осталось записей: 1.", "Sidorova Anna, Учитель, 9."]),
+] + [
+    # The index filled to its capacity, each record saved as soon as the
+    # last one has been said.
+    (f"record {count} of 100", ["alt+c", "type:Aa", "alt+c"], [f"Запись сохранена: Aa. Место в списке: {count} из {count}."],
+     (), UNSETTLED)
+    for count in range(2, 101)
+] + [
+    ("the 101st record refused", ["alt+c"], ["Картотека вмещает не более 100 записей"],
+     ["Создание новой записи"]),
+    ("the list still says its row", ["Up"], ["Aa, Слесарь, 0."]),
 ]
 
 # What must never be heard: a stack of the layout named by its role; and,
@@ -129,6 +143,7 @@ class Session:
         self.folder = folder
         self.processes = []
         self.log = os.path.join(folder, "orca.log")
+        self.log_read, self.log_left, self.heard_so_far = 0, b"", []
         self.speech_file = os.path.join(folder, "speech.txt")
         for name in ("run", "config/speech-dispatcher/modules", "data", "cache", "logs"):
             os.makedirs(os.path.join(folder, name), mode=0o700, exist_ok=True)
@@ -196,18 +211,29 @@ class Session:
         self.xdotool("windowfocus", "--sync", window[-1])
 
     def heard(self):
+        """Everything Orca has handed to speech so far. The log is read on
+        from where the last call stopped, up to its last whole entry."""
         try:
-            with open(self.log, encoding="utf-8", errors="replace") as log:
-                text = log.read()
+            with open(self.log, "rb") as log:
+                log.seek(self.log_read)
+                new = log.read()
         except FileNotFoundError:
             return []
+        self.log_read += len(new)
+        data = self.log_left + new
         # Orca goes on with a line break inside the words on the next line,
-        # indented by 18 spaces (its own notes of an object by 32): read as
-        # the space a reader makes of it.
+        # indented by 18 spaces (its own notes of an object by 32): an entry
+        # is whole once a line has begun after it without a space.
+        ends = [match.end() for match in re.finditer(rb"\n(?=[^ ])", data)]
+        whole = ends[-1] if ends else 0
+        self.log_left = data[whole:]
+        text = data[:whole].decode("utf-8", errors="replace")
+        # Read as the space a reader makes of the line break.
         text = re.sub(r"\n {18}(?! {14})", " ", text)
         # Each line ends in the voice the words were spoken with, or a list
         # of voices.
-        return re.findall(r"SPEECH OUTPUT: '(.*)' ?(?:\{.*\}|\[\{.*\}\])?$", text, re.M)
+        self.heard_so_far += re.findall(r"SPEECH OUTPUT: '(.*)' ?(?:\{.*\}|\[\{.*\}\])?$", text, re.M)
+        return list(self.heard_so_far)
 
     def wait_for(self, since, expected, failure):
         """Waits until everything in `expected` has been heard after the
@@ -319,20 +345,22 @@ def main():
     rows = []
     try:
         session.start_all()
-        for name, keys, expected, *step_never in STEPS:
+        for name, keys, expected, *rest in STEPS:
+            step_never, settled = (rest + [(), None])[:2]
             since = len(session.heard())
             press(session, keys)
             try:
                 session.wait_for(since, expected, name)
             finally:
-                settle(session)
+                if settled != UNSETTLED:
+                    settle(session)
                 rows.append((name, " ".join(keys), " | ".join(session.heard()[since:])))
             # A caption is said once, not once by itself and again as part of
             # its value ("ФИО: ФИО: Petrov Petr").
             doubled = re.search(r"(\w[\w ]*:) \1", rows[-1][2])
             if doubled:
                 raise AssertionError(f"{name}: heard {doubled.group(1)!r} twice in {rows[-1][2]!r}")
-            never = NEVER_HEARD + (NEVER_HEARD_AFTER_TAB if "Tab" in keys else ()) + tuple(*step_never)
+            never = NEVER_HEARD + (NEVER_HEARD_AFTER_TAB if "Tab" in keys else ()) + tuple(step_never)
             for words in never:
                 if words in rows[-1][2]:
                     raise AssertionError(f"{name}: heard {words!r} in {rows[-1][2]!r}")

@@ -352,7 +352,9 @@ private slots:
         QVERIFY(shown.contains(text->characterRect(0).center()));
     }
 
-    void emptyContactsAreNotNamedAfterTheirCaption()
+    // With no text, the contacts are named by their caption, which a reader
+    // says once as it is also their label.
+    void emptyContactsAreNamedByTheirCaption()
     {
         zarvinMainWindow window;
         window.show();
@@ -363,7 +365,7 @@ private slots:
         auto *contacts = child<QTextBrowser>(&window, u"info_label_contacts"_s);
         QVERIFY(contacts->isVisible());
         QCOMPARE(contacts->toPlainText(), QString());
-        QCOMPARE(QAccessible::queryAccessibleInterface(contacts)->text(QAccessible::Name), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(contacts)->text(QAccessible::Name), u"Контактные координаты"_s);
         QVERIFY(labelled_by(contacts, child<QLabel>(&window, u"label_contacts"_s)));
     }
 
@@ -462,23 +464,79 @@ private slots:
 
         // The key held, its repeats are not said again while the explanation
         // is still shown; a press of its own is, shown or not.
-        auto *notice = window->findChild<QWidget *>(u"spokenNotice"_s);
+        const auto forget_notice = [&window] {
+            window->findChild<QWidget *>(u"spokenNotice"_s)->setAccessibleName(QString());
+        };
         const auto repeat = [name] {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, u"7"_s, true);
             QApplication::sendEvent(name, &press);
         };
-        notice->setAccessibleName(QString());
+        forget_notice();
         repeat();
         repeat();
         QCOMPARE(name->text(), u"Не Указано"_s);
         QCOMPARE(last_notice(window.get()), QString());
         QTest::keyClick(name, Qt::Key_7);
         QCOMPARE(last_notice(window.get()), reason);
-        notice->setAccessibleName(QString());
+        forget_notice();
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
         repeat();
         QCOMPARE(last_notice(window.get()), reason);
+    }
+
+    // A refused key over a selection changes nothing, and tells of nothing
+    // changing: the toolkit would make the edit and undo it, and a reader
+    // would hear "selection deleted" of a text still there.
+    void aRefusedKeyOverASelectionTellsOfNoChange_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("a digit over the default name") << int(Qt::Key_7);
+        QTest::newRow("a space over the default name") << int(Qt::Key_Space);
+    }
+
+    void aRefusedKeyOverASelectionTellsOfNoChange()
+    {
+        QFETCH(int, key);
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        click(window.get(), u"pushButton_new_record"_s);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        QCOMPARE(name->selectedText(), u"Не Указано"_s);
+        QSignalSpy rejected(name, &QLineEdit::inputRejected);
+        QSignalSpy selection(name, &QLineEdit::selectionChanged);
+        QSignalSpy cursor(name, &QLineEdit::cursorPositionChanged);
+        QTest::keyClick(name, Qt::Key(key), Qt::NoModifier);
+        QCOMPARE(name->text(), u"Не Указано"_s);
+        QCOMPARE(name->selectedText(), u"Не Указано"_s);
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(selection.count(), 0);
+        QCOMPARE(cursor.count(), 0);
+        QVERIFY(!last_notice(window.get()).isEmpty());
+    }
+
+    // A reader may come to the news of a notice after the next one has been
+    // given: each notice keeps its own sentence, not the latest one.
+    void noticesInQuickSuccessionEachKeepTheirSentence()
+    {
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        click(window.get(), u"pushButton_new_record"_s);
+        auto *name = child<QLineEdit>(window.get(), u"lineEdit_name"_s);
+        QTest::keyClick(name, Qt::Key_7);
+        QTest::keyClick(name, '%');
+        QStringList told;
+        for (QObject *part : window->children()) {
+            QAccessibleInterface *accessible =
+                part->isWidgetType() ? QAccessible::queryAccessibleInterface(part) : nullptr;
+            if (accessible && accessible->role() == QAccessible::Notification)
+                told.append(accessible->text(QAccessible::Name));
+        }
+        QVERIFY2(told.contains(u"Цифра «7» не допускается: в полном имени только буквы и пробелы между словами."_s),
+                 qPrintable(told.join(u" | "_s)));
+        QVERIFY2(told.contains(u"Знак «%» не допускается: в полном имени только буквы и пробелы между словами."_s),
+                 qPrintable(told.join(u" | "_s)));
+        QVERIFY(last_notice(window.get()).startsWith(u"Знак «%»"_s));
     }
 
     void anEmptyIndexSaysHowToBeginWhenTheWindowBecomesActive()

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+#include "layoutstacks.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QStackedWidget>
+
+namespace {
+
+// A stack of pages without a name of its own, such as the one that holds the
+// editor's buttons, is only a means of the layout: it is a plain grouping
+// without a name, which a screen reader passes over, not a "layered pane" it
+// says each time the focus enters it, nor named after the group box around
+// it, which the reader has just said. A stack given a name is the layered
+// pane it is.
+bool is_stack(QObject *object)
+{
+    return qobject_cast<QStackedWidget *>(object);
+}
+
+// Toolkit workaround (Qt 6.4, with Orca 43): a stack of pages is a layered pane named after the group box around it.
+// Guarded by orca_transcript.py's NEVER_HEARD and its first step.
+class LayoutStackInterface : public QAccessibleWidget
+{
+public:
+    explicit LayoutStackInterface(QWidget *stack) : QAccessibleWidget(stack, QAccessible::LayeredPane)
+    {}
+
+    [[nodiscard]] QAccessible::Role role() const override
+    {
+        return widget()->accessibleName().isEmpty() ? QAccessible::Grouping : QAccessible::LayeredPane;
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name)
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(type);
+    }
+
+    // The pages are its children, in their order, as in the toolkit's own;
+    // only the page shown is under the pointer.
+    [[nodiscard]] int childCount() const override
+    {
+        return stack()->count();
+    }
+    [[nodiscard]] QAccessibleInterface *child(int index) const override
+    {
+        return index >= 0 && index < stack()->count() ? QAccessible::queryAccessibleInterface(stack()->widget(index))
+                                                      : nullptr;
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? stack()->indexOf(qobject_cast<QWidget *>(child->object())) : -1;
+    }
+    [[nodiscard]] QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QWidget *page = stack()->currentWidget();
+        if (!stack()->isVisible() || !page || !page->rect().contains(page->mapFromGlobal(QPoint(x, y))))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(page);
+    }
+
+private:
+    [[nodiscard]] QStackedWidget *stack() const
+    {
+        return static_cast<QStackedWidget *>(widget());
+    }
+};
+
+QAccessibleInterface *stack_interface(const QString & /*class_name*/, QObject *object)
+{
+    if (is_stack(object))
+        return new LayoutStackInterface(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void pass_over_layout_stacks(QWidget *window)
+{
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(stack_interface);
+        return true;
+    }();
+    Q_UNUSED(factory_installed);
+    // The stacks' interfaces may have been made while the form was built.
+    const QList<QStackedWidget *> stacks = window->findChildren<QStackedWidget *>();
+    for (QStackedWidget *stack : stacks) {
+        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(stack);
+        if (made && !dynamic_cast<LayoutStackInterface *>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}

@@ -1,0 +1,349 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 zarvin developers
+#include "textinterfaces.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QTextBrowser>
+
+#include <algorithm>
+
+namespace {
+
+// A line edit as the toolkit presents it to assistive technology, but with
+// its whole text as one run of text attributes. The toolkit's own gives every
+// offset an empty run, and a screen reader that joins the runs reads the text
+// without its last letter.
+// Toolkit workaround (Qt 6.4): the line edit's own interface gives each offset an empty run of attributes.
+// Guarded by test_accessibility::aFieldsTextIsOneRunToTheLastLetter.
+//
+// Assistive technology (speech input, automation) may change the text, as
+// typing does and under the same rule and limit: what the field would
+// refuse from the keyboard it refuses from them, and says why.
+class LineEditInterface : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface
+{
+public:
+    explicit LineEditInterface(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    void deleteText(int start, int end) override
+    {
+        change(start, end, QString());
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        change(offset, offset, text);
+    }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        change(start, end, text);
+    }
+    void setText(QAccessible::Text type, const QString &text) override
+    {
+        if (type == QAccessible::Value)
+            change(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(type, text);
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return edit()->text();
+        QString text = QAccessibleWidget::text(type);
+        if (text.isEmpty() && type == QAccessible::Description)
+            text = edit()->placeholderText();
+        return text;
+    }
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = edit()->isReadOnly();
+        state.editable = !edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = edit()->selectionEnd();
+        }
+    }
+    [[nodiscard]] int selectionCount() const override
+    {
+        return edit()->hasSelectedText() ? 1 : 0;
+    }
+    void addSelection(int start, int end) override
+    {
+        setSelection(0, start, end);
+    }
+    void removeSelection(int /*index*/) override
+    {
+        edit()->deselect();
+    }
+    void setSelection(int /*index*/, int start, int end) override
+    {
+        edit()->setSelection(start, end - start);
+    }
+    [[nodiscard]] int cursorPosition() const override
+    {
+        return edit()->cursorPosition();
+    }
+    void setCursorPosition(int position) override
+    {
+        edit()->setCursorPosition(position);
+    }
+    [[nodiscard]] QString text(int start, int end) const override
+    {
+        return edit()->text().mid(start, end - start);
+    }
+    [[nodiscard]] int characterCount() const override
+    {
+        return static_cast<int>(edit()->text().size());
+    }
+    [[nodiscard]] QRect characterRect(int offset) const override
+    {
+        const QString text = edit()->text();
+        const QFontMetrics metrics = edit()->fontMetrics();
+        const int left =
+            edit()->contentsRect().left() + edit()->textMargins().left() + metrics.horizontalAdvance(text.left(offset));
+        const int width = offset < text.size() ? metrics.horizontalAdvance(text.at(offset)) : 0;
+        const QRect local(left, (edit()->height() - metrics.height()) / 2, width, metrics.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    [[nodiscard]] int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override
+    {
+        edit()->setCursorPosition(end);
+        edit()->setCursorPosition(start);
+    }
+    [[nodiscard]] QString attributes(int /*offset*/, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    [[nodiscard]] QLineEdit *edit() const
+    {
+        return static_cast<QLineEdit *>(widget());
+    }
+
+    // Replaces the text from `start` to `end` with `text` as a paste over
+    // that selection does: the field's validator and length limit decide,
+    // and a refusal leaves the text as it was. A field that the operator
+    // cannot type into now, read-only, disabled or hidden, takes nothing.
+    void change(int start, int end, const QString &text)
+    {
+        QLineEdit *field = edit();
+        if (field->isReadOnly() || !field->isEnabled() || !field->isVisible())
+            return;
+        const int size = characterCount();
+        start = std::clamp(start, 0, size);
+        end = std::clamp(end, start, size);
+        // The toolkit would let in what fits of a longer text, cut.
+        if (size - (end - start) + text.size() > field->maxLength()) {
+            Q_EMIT field->inputRejected();
+            return;
+        }
+        field->setSelection(start, end - start);
+        field->insert(text);
+    }
+};
+
+// A read-only text browser as assistive technology reads it, by its plain
+// text. The toolkit's own looks past the end of the text for the place of
+// the last letter and warns about it on the terminal.
+// Toolkit workaround (Qt 6.4): a text browser's interface asks for the place past its last letter, and warns.
+// Guarded by test_accessibility::theCardsContactsAreReadToTheLastLetter.
+class TextBrowserInterface : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit TextBrowserInterface(QTextBrowser *browser) : QAccessibleWidget(browser, QAccessible::StaticText)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Named, as a label is, by the text it shows, and labelled by the caption
+    // beside it, which says what the text is; a reader says a name that the
+    // caption holds only once. With no text it is named by its caption, so
+    // that a client reading names alone still knows what is empty.
+    [[nodiscard]] QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return browser()->toPlainText();
+        if (type == QAccessible::Name && browser()->accessibleName().isEmpty()) {
+            const QString shown = browser()->toPlainText();
+            return shown.isEmpty() ? caption() : shown;
+        }
+        return QAccessibleWidget::text(type);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int *start, int *end) const override
+    {
+        const QTextCursor cursor = browser()->textCursor();
+        *start = *end = 0;
+        if (index == 0 && cursor.hasSelection()) {
+            *start = cursor.selectionStart();
+            *end = cursor.selectionEnd();
+        }
+    }
+    [[nodiscard]] int selectionCount() const override
+    {
+        return browser()->textCursor().hasSelection() ? 1 : 0;
+    }
+    void addSelection(int start, int end) override
+    {
+        setSelection(0, start, end);
+    }
+    void removeSelection(int /*index*/) override
+    {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.clearSelection();
+        browser()->setTextCursor(cursor);
+    }
+    void setSelection(int /*index*/, int start, int end) override
+    {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.setPosition(clamped(start));
+        cursor.setPosition(clamped(end), QTextCursor::KeepAnchor);
+        browser()->setTextCursor(cursor);
+    }
+    [[nodiscard]] int cursorPosition() const override
+    {
+        return browser()->textCursor().position();
+    }
+    void setCursorPosition(int position) override
+    {
+        setSelection(0, position, position);
+    }
+    [[nodiscard]] QString text(int start, int end) const override
+    {
+        return browser()->toPlainText().mid(start, end - start);
+    }
+    [[nodiscard]] int characterCount() const override
+    {
+        return static_cast<int>(browser()->toPlainText().size());
+    }
+    [[nodiscard]] QRect characterRect(int offset) const override
+    {
+        QTextCursor cursor(browser()->document());
+        cursor.setPosition(clamped(offset));
+        const QRect place = browser()->cursorRect(cursor);
+        return QRect(browser()->viewport()->mapToGlobal(place.topLeft()), place.size());
+    }
+    [[nodiscard]] int offsetAtPoint(const QPoint &point) const override
+    {
+        return browser()->cursorForPosition(browser()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int /*end*/) override
+    {
+        QTextCursor cursor(browser()->document());
+        cursor.setPosition(clamped(start));
+        browser()->setTextCursor(cursor);
+        browser()->ensureCursorVisible();
+    }
+    [[nodiscard]] QString attributes(int /*offset*/, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    [[nodiscard]] QTextBrowser *browser() const
+    {
+        return static_cast<QTextBrowser *>(widget());
+    }
+    // The text of the caption that labels the browser, without its colon.
+    [[nodiscard]] QString caption() const
+    {
+        const auto labels = relations(QAccessible::Label);
+        for (const auto &label : labels) {
+            QString text = label.first->text(QAccessible::Name).trimmed();
+            if (text.endsWith(u':'))
+                text.chop(1);
+            if (!text.isEmpty())
+                return text;
+        }
+        return QString();
+    }
+    [[nodiscard]] int clamped(int offset) const
+    {
+        return std::clamp(offset, 0, characterCount());
+    }
+};
+
+bool is_plain_line_edit(QObject *object)
+{
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    return edit && edit->metaObject() == &QLineEdit::staticMetaObject && edit->echoMode() == QLineEdit::Normal;
+}
+
+bool is_read_only_browser(QObject *object)
+{
+    auto *browser = qobject_cast<QTextBrowser *>(object);
+    return browser && browser->metaObject() == &QTextBrowser::staticMetaObject && browser->isReadOnly();
+}
+
+QAccessibleInterface *text_interface(const QString & /*class_name*/, QObject *object)
+{
+    if (is_plain_line_edit(object))
+        return new LineEditInterface(static_cast<QLineEdit *>(object));
+    if (is_read_only_browser(object))
+        return new TextBrowserInterface(static_cast<QTextBrowser *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void read_texts_whole(QWidget *window)
+{
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(text_interface);
+        return true;
+    }();
+    Q_UNUSED(factory_installed);
+    // The fields' interfaces may have been made while the form was built.
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!is_plain_line_edit(widget) && !is_read_only_browser(widget))
+            continue;
+        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+        if (made && !dynamic_cast<LineEditInterface *>(made) && !dynamic_cast<TextBrowserInterface *>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
