@@ -185,7 +185,7 @@ class Session:
         self.processes.append((name, process))
         return process
 
-    def start_all(self):
+    def start_all(self, screen_reader=True):
         reading, writing = os.pipe()
         self.start("xvfb", ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1024x600x24", "-nolisten", "tcp",
                             "-noreset"], pass_fds=(writing,))
@@ -197,9 +197,10 @@ class Session:
         self.environment["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         self.start("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir",
                                          os.path.join(self.folder, "config", "speech-dispatcher")])
-        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")
-        self.start("orca", ["/usr/bin/python3", launcher, self.log, os.path.join(self.folder, "orca")])
-        self.wait_for(0, ["Чтение с экрана включено"], "Orca did not start")
+        if screen_reader:
+            launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")
+            self.start("orca", ["/usr/bin/python3", launcher, self.log, os.path.join(self.folder, "orca")])
+            self.wait_for(0, ["Чтение с экрана включено"], "Orca did not start")
         self.start("zarvin", [self.program],
                    dict(self.environment, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         LD_PRELOAD=FAKETIME_LIBRARY, FAKETIME="@" + PROGRAM_DAY),
