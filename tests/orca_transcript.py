@@ -37,12 +37,15 @@ TOOLKIT_BRIDGE_COMPLAINTS = ("QSpiApplication::keyEventError",
 # The program's clock: the birth dates it offers follow the day.
 PROGRAM_DAY = "2024-05-10 12:00:00"
 UNSETTLED = "unsettled"
+PACED_KEYS_MS = 150
 FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketime.so.1")), "libfaketime.so.1")
 
 # (what the step does, the keys, what must be heard after them in this order[,
 # what must not be heard after them[, UNSETTLED]]). The next step begins once
 # Orca has been silent for a moment, or at once after an UNSETTLED one.
-# Keys are xdotool's; "type:TEXT" types TEXT. The program's mnemonics act in
+# Keys are xdotool's; "type:TEXT" types TEXT, "paced:KEY KEY ..." presses the
+# keys a typist's pace apart (Orca passes over a focus that comes and goes
+# within a few milliseconds). The program's mnemonics act in
 # the Latin layout on the keys of their Cyrillic letters: С is on C, Р on H,
 # У on E.
 STEPS = [
@@ -119,6 +122,17 @@ STEPS = [
     ("Escape cancels, the row said again", ["Escape"], ["Изменения не сохранены", "Petrov Petr, Инженер, 0."]),
     ("Alt+У deletes it", ["alt+e"],
      ["Запись удалена: Petrov Petr. Осталось записей: 1.", "Sidorova Anna, Учитель, 9."]),
+    # A later birth year lowers the experience, and a year left unfinished
+    # keeps the record from being saved; both are said.
+    ("Alt+С creates a record to be cancelled", ["alt+c", "type:Kuznetsov Oleg"], ["g"]),
+    ("Tab on to the experience", ["paced:" + " ".join(["Tab"] * 8)], ["Стаж работы 0 лет"]),
+    ("20 years typed", ["type:20"], ["2", "0"]),
+    ("Shift+Tab back to the year", ["paced:" + " ".join(["shift+Tab"] * 5)], ["Дата рождения", "год"]),
+    ("a later year typed lowers the experience", ["type:2000"],
+     ["Стаж работы уменьшен до 10 лет: при рождении в 2000 году больше не бывает."]),
+    ("half a year typed, Alt+С does not save", ["type:19", "alt+c"],
+     ["Введите дату рождения полностью: день, месяц и год"], ["Запись сохранена"]),
+    ("Escape cancels it", ["Escape"], ["не сохранен", "Sidorova Anna, Учитель, 9."]),
 ] + [
     # The index filled to its capacity, each record saved as soon as the
     # last one has been said.
@@ -322,6 +336,8 @@ def press(session, keys):
     for key in keys:
         if key.startswith("type:"):
             session.xdotool("type", "--delay", "40", key[len("type:"):])
+        elif key.startswith("paced:"):
+            session.xdotool("key", "--delay", str(PACED_KEYS_MS), *key[len("paced:"):].split())
         else:
             session.xdotool("key", key)
 
@@ -361,7 +377,8 @@ def main():
             doubled = re.search(r"(\w[\w ]*:) \1", rows[-1][2])
             if doubled:
                 raise AssertionError(f"{name}: heard {doubled.group(1)!r} twice in {rows[-1][2]!r}")
-            never = NEVER_HEARD + (NEVER_HEARD_AFTER_TAB if "Tab" in keys else ()) + tuple(step_never)
+            tab = "Tab" in " ".join(keys).replace(":", " ").split()
+            never = NEVER_HEARD + (NEVER_HEARD_AFTER_TAB if tab else ()) + tuple(step_never)
             for words in never:
                 if words in rows[-1][2]:
                     raise AssertionError(f"{name}: heard {words!r} in {rows[-1][2]!r}")
