@@ -31,6 +31,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +66,16 @@ const QString CURRENT_NOTICE = u" Текущая запись: %1."_s;
 
 constexpr int CONTACTS_MAX_LENGTH = 100;
 constexpr int DEFAULT_SALARY = 10000;
+
+// Calls `set` with `next` unless that is what `shown` holds already. What the
+// window shows is set only when it changes: the same range, card or
+// description set again would be laid out, painted or told to a screen
+// reader once more, for nothing.
+template<typename T, typename Set> void set_if_changed(const T &shown, const T &next, Set &&set)
+{
+    if (!(shown == next))
+        set(next);
+}
 
 } // namespace
 
@@ -239,8 +250,11 @@ void zarvinMainWindow::follow_day(QDate today)
 void zarvinMainWindow::set_birth_date_range(QDate today, QDate held)
 {
     const BirthDateRange range = birth_date_range(today, held);
-    if (range.minimum != ui.dateEdit_birthday->minimumDate() || range.maximum != ui.dateEdit_birthday->maximumDate())
-        ui.dateEdit_birthday->setDateRange(range.minimum, range.maximum);
+    QDateEdit *field = ui.dateEdit_birthday;
+    set_if_changed(std::pair(field->minimumDate(), field->maximumDate()), std::pair(range.minimum, range.maximum),
+                   [field](const std::pair<QDate, QDate> &bounds) {
+                       field->setDateRange(bounds.first, bounds.second);
+                   });
 }
 
 zarvinMainWindow::~zarvinMainWindow() = default;
@@ -670,13 +684,15 @@ void zarvinMainWindow::store_editor()
 
 void zarvinMainWindow::show_record()
 {
-    const PersonRecord &r = records[current];
-    const QDate today = QDate::currentDate();
-    if (card_day == today && card_record == r)
-        return;
-    card_record = r;
-    card_day = today;
+    set_if_changed(shown_card, ShownCard{records[current], QDate::currentDate()}, [this](const ShownCard &next) {
+        shown_card = next;
+        fill_card(next.record, next.day);
+    });
+}
 
+// The card's widgets, set to show `r` with its age on `today`.
+void zarvinMainWindow::fill_card(const PersonRecord &r, QDate today)
+{
     const CardTexts texts = card_texts(r, today);
     ui.info_label_fio->setText(r.fio);
     ui.info_label_birthday->setText(texts.birthday);
@@ -726,6 +742,7 @@ void zarvinMainWindow::describe_row(int row, QDate today)
     };
     QListWidgetItem *item = ui.listWidget_main->item(row);
     const QString description = spoken_words(lines.join(u". "_s));
-    if (item->data(Qt::AccessibleDescriptionRole).toString() != description)
-        item->setData(Qt::AccessibleDescriptionRole, description);
+    set_if_changed(item->data(Qt::AccessibleDescriptionRole).toString(), description, [item](const QString &next) {
+        item->setData(Qt::AccessibleDescriptionRole, next);
+    });
 }

@@ -92,6 +92,7 @@ private:
     };
     [[nodiscard]] CardTexts card_texts(const PersonRecord &r, QDate today) const;
     void show_record();
+    void fill_card(const PersonRecord &r, QDate today);
     void describe_row(int row, QDate today);
     void set_disablement_groups_enabled(bool enabled);
     void show_capacity_state();
@@ -115,8 +116,17 @@ private:
     State state = State::Empty;
     // What the card shows, and on which day its age was worked out: showing
     // the same again (after a cancel) changes nothing on it.
-    PersonRecord card_record;
-    QDate card_day;
+    struct ShownCard
+    {
+        PersonRecord record;
+        QDate day;
+
+        friend bool operator==(const ShownCard &a, const ShownCard &b)
+        {
+            return a.record == b.record && a.day == b.day;
+        }
+    };
+    ShownCard shown_card;
     // The experience last chosen in the editor, and whether the field's value
     // is moving only because the birth date changed its maximum.
     int chosen_experience = 0;
