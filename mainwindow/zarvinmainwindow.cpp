@@ -129,9 +129,9 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // application's held keys), the list's rule (its viewport's drags),
     // tell_current_row_with_focus (the list's focus), DateEntry and
     // keep_typed_number (what is typed into the birth date and the numbers),
-    // setup_screen_reader (the window becoming active), ContentFit (the
-    // window's font and style) and keep_on_screen (the window's moves, its
-    // screen and what it needs, the wheel over the fields).
+    // setup_screen_reader (the window becoming active) and keep_on_screen
+    // (the window's moves, its screen and what it needs, the wheel over the
+    // fields). The window's own changeEvent follows its font and style.
     setup_painting();
     setup_keys();
     setup_input();
@@ -515,9 +515,17 @@ void zarvinMainWindow::measure_rows()
 void zarvinMainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // The list takes in the new font after the window does.
+    // The widgets inside take in the new font or style after the window does.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        QMetaObject::invokeMethod(this, &zarvinMainWindow::measure_rows, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &zarvinMainWindow::follow_font_and_style, Qt::QueuedConnection);
+}
+
+// A new font or style: the form's size limits fitted to it, and each row's
+// size measured again.
+void zarvinMainWindow::follow_font_and_style()
+{
+    content_fit->fit_window();
+    measure_rows();
 }
 
 void zarvinMainWindow::show_capacity_state()

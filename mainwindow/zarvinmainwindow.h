@@ -100,6 +100,7 @@ private:
     void show_current_row();
     void measure_row(int row);
     void measure_rows();
+    void follow_font_and_style();
     [[nodiscard]] ButtonGroup<2> sex_buttons() const;
     [[nodiscard]] ButtonGroup<5> profession_buttons() const;
     [[nodiscard]] ButtonGroup<4> education_buttons() const;
