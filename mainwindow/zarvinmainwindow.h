@@ -70,10 +70,12 @@ private:
     // The radio buttons of one editor group, in form order.
     template<std::size_t N> using ButtonGroup = std::array<QAbstractButton *, N>;
 
-    void setup_painting();
+    void setup_paint_caches();
+    void setup_behaviour();
     void setup_keys();
     void setup_input();
     void setup_day();
+    void setup_workarounds();
     void follow_day(QDate today);
     void set_birth_date_range(QDate today, QDate held = QDate());
     void enter_state(State next);
