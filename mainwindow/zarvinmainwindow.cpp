@@ -31,6 +31,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +67,16 @@ const QString CURRENT_NOTICE = u" Текущая запись: %1."_s;
 constexpr int CONTACTS_MAX_LENGTH = 100;
 constexpr int DEFAULT_SALARY = 10000;
 
+// Calls `set` with `next` unless that is what `shown` holds already. What the
+// window shows is set only when it changes: the same range, card or
+// description set again would be laid out, painted or told to a screen
+// reader once more, for nothing.
+template<typename T, typename Set> void set_if_changed(const T &shown, const T &next, Set &&set)
+{
+    if (!(shown == next))
+        set(next);
+}
+
 } // namespace
 
 zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
@@ -81,6 +92,7 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     on_date(ui.dateEdit_birthday->minimumDate());
 
     ui.lineEdit_contacts->setMaxLength(CONTACTS_MAX_LENGTH);
+    ui.lineEdit_contacts->setValidator(&contacts_validator);
 
     // These eight are string connections on purpose: the benchmark
     // (bench/actionlist.cpp) cuts and rejoins them by the same SIGNAL and
@@ -97,18 +109,29 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     connect(ui.listWidget_main, SIGNAL(currentItemChanged(QListWidgetItem *, QListWidgetItem *)), this,
             SLOT(on_item_changed(QListWidgetItem *, QListWidgetItem *)));
 
-    // What the program adds to the form. Besides the eight connections
-    // above, it connects only these, each in the step named:
+    // Dropped and pasted text goes into the fields under their rules too.
+    // Though a workaround, it is set up with the rules, before anything else
+    // watches the fields: a filter installed later sees an event first, and
+    // explain_name_refusals must see a paste before TextTaker takes it.
+    take_text_whole(ui.lineEdit_name, TextEnds::Trimmed, LineBreaks::AsTheyAre, DEFAULT_FIO);
+    take_text_whole(ui.lineEdit_contacts, TextEnds::AsTheyAre, LineBreaks::AsShown, QString());
+
+    // What the program adds to the form, one call for each kind: the paint
+    // caches, the form's own behaviour, and last the toolkit's workarounds,
+    // which measure, describe and watch what the behaviour has set up.
+    // Besides the eight connections above, it connects only these, each in
+    // the step named (setup_keys, setup_input and setup_day are steps of
+    // setup_behaviour):
     //   Escape, a shortcut of pushButton_cancel_record -> its click   setup_keys
     //   inputRejected of lineEdit_name, lineEdit_contacts -> a hint   setup_input
     //   valueChanged of spinBox_experience -> its suffix, the chosen   setup_input
     //   inputRejected of the spin boxes' editors -> a hint            setup_input
-    //   selection and current row of the list -> one highlighted row setup_input
+    //   selection and current row of the list -> one highlighted row setup_workarounds
     //   anchorClicked of info_label_contacts -> opened, or a hint      setup_input
-    //   currentChanged of stackedWidget_info -> its accessible name   setup_screen_reader
-    //   the birth date's part and focus -> its description, a notice  setup_screen_reader
+    //   currentChanged of stackedWidget_info -> its accessible name   setup_workarounds
+    //   the birth date's part and focus -> its description, a notice  setup_workarounds
     //   dayChanged of the day watch -> the card's age, the bounds     setup_day
-    //   the focus, the list's current row -> scrolled into sight      keep_on_screen
+    //   the focus, the list's current row -> scrolled into sight      setup_workarounds
     // and it watches events in these places: ButtonKeys (the key presses
     // for this window, and the presses on its buttons),
     // GroupBoxPictures and the logo's picture (their paints),
@@ -118,30 +141,49 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // application's held keys), the list's rule (its viewport's drags),
     // tell_current_row_with_focus (the list's focus), DateEntry and
     // keep_typed_number (what is typed into the birth date and the numbers),
-    // setup_screen_reader (the window becoming active), ContentFit (the
-    // window's font and style) and keep_on_screen (the window's moves, its
-    // screen and what it needs, the wheel over the fields).
-    setup_painting();
+    // setup_screen_reader (the window becoming active) and keep_on_screen
+    // (the window's moves, its screen and what it needs, the wheel over the
+    // fields). The window's own changeEvent follows its font and style.
+    setup_paint_caches();
+    setup_behaviour();
+    setup_workarounds();
+
+    enter_state(State::Empty);
+}
+
+// The list's rows and the group boxes, kept as pictures (paintcache/).
+void zarvinMainWindow::setup_paint_caches()
+{
+    ui.listWidget_main->setItemDelegate(new CachedRowDelegate(ui.listWidget_main));
+    new GroupBoxPictures(this);
+}
+
+// What the program adds to the form's own behaviour: the logo, the name on
+// the card as plain text, the keys, what the fields take and say, the links,
+// a new day.
+void zarvinMainWindow::setup_behaviour()
+{
+    show_logo();
+    // Names are plain text, whatever they hold.
+    ui.info_label_fio->setTextFormat(Qt::PlainText);
     setup_keys();
     setup_input();
+    setup_day();
+}
+
+// Where the toolkit falls short and the window corrects it (workarounds/):
+// the list's one highlighted row and its focus, what a screen reader is told,
+// the form's size limits, the fit to a small screen. Dropped and pasted text
+// is taken with the fields' rules, in the form's steps.
+void zarvinMainWindow::setup_workarounds()
+{
+    keep_highlight_on_current_row(ui.listWidget_main);
+    tell_current_row_with_focus(ui.listWidget_main);
     setup_screen_reader(this, ui.stackedWidget_info, ui.dateEdit_birthday, [this] {
         return count == 0 ? EMPTY_NOTICE : QString();
     });
     content_fit = new ContentFit(this, ui.info, {ui.pushButton_edit_record, ui.pushButton_delete_record});
     keep_on_screen(this);
-    setup_day();
-
-    enter_state(State::Empty);
-}
-
-// The list's rows, the logo and the name on the card.
-void zarvinMainWindow::setup_painting()
-{
-    ui.listWidget_main->setItemDelegate(new CachedRowDelegate(ui.listWidget_main));
-    new GroupBoxPictures(this);
-    show_logo();
-    // Names are plain text, whatever they hold.
-    ui.info_label_fio->setTextFormat(Qt::PlainText);
 }
 
 // The keys and clicks that press the buttons, and where the focus goes on a click.
@@ -175,9 +217,6 @@ void zarvinMainWindow::setup_keys()
 // What the fields take, and how they say what they refuse.
 void zarvinMainWindow::setup_input()
 {
-    ui.lineEdit_contacts->setValidator(&contacts_validator);
-    take_text_whole(ui.lineEdit_name, TextEnds::Trimmed, LineBreaks::AsTheyAre, DEFAULT_FIO);
-    take_text_whole(ui.lineEdit_contacts, TextEnds::AsTheyAre, LineBreaks::AsShown, QString());
     explain_name_refusals(ui.lineEdit_name, ui.lineEdit_name->toolTip());
     explain_refusals(ui.lineEdit_contacts, CONTACTS_LIMIT_TOOLTIP.arg(CONTACTS_MAX_LENGTH));
     follow_years_word(ui.spinBox_experience);
@@ -210,8 +249,6 @@ void zarvinMainWindow::setup_input()
         if (!following_birth_date)
             chosen_experience = value;
     });
-    keep_highlight_on_current_row(ui.listWidget_main);
-    tell_current_row_with_focus(ui.listWidget_main);
     open_links_outside(ui.info_label_contacts);
 }
 
@@ -239,8 +276,11 @@ void zarvinMainWindow::follow_day(QDate today)
 void zarvinMainWindow::set_birth_date_range(QDate today, QDate held)
 {
     const BirthDateRange range = birth_date_range(today, held);
-    if (range.minimum != ui.dateEdit_birthday->minimumDate() || range.maximum != ui.dateEdit_birthday->maximumDate())
-        ui.dateEdit_birthday->setDateRange(range.minimum, range.maximum);
+    QDateEdit *field = ui.dateEdit_birthday;
+    set_if_changed(std::pair(field->minimumDate(), field->maximumDate()), std::pair(range.minimum, range.maximum),
+                   [field](const std::pair<QDate, QDate> &bounds) {
+                       field->setDateRange(bounds.first, bounds.second);
+                   });
 }
 
 zarvinMainWindow::~zarvinMainWindow() = default;
@@ -501,9 +541,17 @@ void zarvinMainWindow::measure_rows()
 void zarvinMainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // The list takes in the new font after the window does.
+    // The widgets inside take in the new font or style after the window does.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        QMetaObject::invokeMethod(this, &zarvinMainWindow::measure_rows, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &zarvinMainWindow::follow_font_and_style, Qt::QueuedConnection);
+}
+
+// A new font or style: the form's size limits fitted to it, and each row's
+// size measured again.
+void zarvinMainWindow::follow_font_and_style()
+{
+    content_fit->fit_window();
+    measure_rows();
 }
 
 void zarvinMainWindow::show_capacity_state()
@@ -670,13 +718,15 @@ void zarvinMainWindow::store_editor()
 
 void zarvinMainWindow::show_record()
 {
-    const PersonRecord &r = records[current];
-    const QDate today = QDate::currentDate();
-    if (card_day == today && card_record == r)
-        return;
-    card_record = r;
-    card_day = today;
+    set_if_changed(shown_card, ShownCard{records[current], QDate::currentDate()}, [this](const ShownCard &next) {
+        shown_card = next;
+        fill_card(next.record, next.day);
+    });
+}
 
+// The card's widgets, set to show `r` with its age on `today`.
+void zarvinMainWindow::fill_card(const PersonRecord &r, QDate today)
+{
     const CardTexts texts = card_texts(r, today);
     ui.info_label_fio->setText(r.fio);
     ui.info_label_birthday->setText(texts.birthday);
@@ -726,6 +776,7 @@ void zarvinMainWindow::describe_row(int row, QDate today)
     };
     QListWidgetItem *item = ui.listWidget_main->item(row);
     const QString description = spoken_words(lines.join(u". "_s));
-    if (item->data(Qt::AccessibleDescriptionRole).toString() != description)
-        item->setData(Qt::AccessibleDescriptionRole, description);
+    set_if_changed(item->data(Qt::AccessibleDescriptionRole).toString(), description, [item](const QString &next) {
+        item->setData(Qt::AccessibleDescriptionRole, next);
+    });
 }

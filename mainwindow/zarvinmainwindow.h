@@ -70,10 +70,12 @@ private:
     // The radio buttons of one editor group, in form order.
     template<std::size_t N> using ButtonGroup = std::array<QAbstractButton *, N>;
 
-    void setup_painting();
+    void setup_paint_caches();
+    void setup_behaviour();
     void setup_keys();
     void setup_input();
     void setup_day();
+    void setup_workarounds();
     void follow_day(QDate today);
     void set_birth_date_range(QDate today, QDate held = QDate());
     void enter_state(State next);
@@ -92,6 +94,7 @@ private:
     };
     [[nodiscard]] CardTexts card_texts(const PersonRecord &r, QDate today) const;
     void show_record();
+    void fill_card(const PersonRecord &r, QDate today);
     void describe_row(int row, QDate today);
     void set_disablement_groups_enabled(bool enabled);
     void show_capacity_state();
@@ -99,6 +102,7 @@ private:
     void show_current_row();
     void measure_row(int row);
     void measure_rows();
+    void follow_font_and_style();
     [[nodiscard]] ButtonGroup<2> sex_buttons() const;
     [[nodiscard]] ButtonGroup<5> profession_buttons() const;
     [[nodiscard]] ButtonGroup<4> education_buttons() const;
@@ -115,8 +119,17 @@ private:
     State state = State::Empty;
     // What the card shows, and on which day its age was worked out: showing
     // the same again (after a cancel) changes nothing on it.
-    PersonRecord card_record;
-    QDate card_day;
+    struct ShownCard
+    {
+        PersonRecord record;
+        QDate day;
+
+        friend bool operator==(const ShownCard &a, const ShownCard &b)
+        {
+            return a.record == b.record && a.day == b.day;
+        }
+    };
+    ShownCard shown_card;
     // The experience last chosen in the editor, and whether the field's value
     // is moving only because the birth date changed its maximum.
     int chosen_experience = 0;

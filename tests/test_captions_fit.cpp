@@ -4,6 +4,7 @@
 // that is shown gets at least its minimum size hint, on every page, at the
 // window's default and smallest size, with the default and a larger font.
 #include "editorinput.h"
+#include "formnames.h"
 #include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
@@ -28,7 +29,8 @@ namespace {
 // The longest name the name rule allows: one word of 45 letters, of the
 // widest.
 const QString LONG_NAME = u"Ш"_s + QString(44, u'ш');
-const QString LONG_CONTACTS = u"тел. +7 999 123-45-67, e-mail ivanov@example.com, "_s.repeated(2).left(100);
+const QString LONG_CONTACTS =
+    u"тел. +7 999 123-45-67, e-mail ivanov@example.com, "_s.repeated(2).left(zarvin_test::CONTACTS_LIMIT);
 
 enum class Page { START, CREATING, EDITING, CARD };
 

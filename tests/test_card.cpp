@@ -6,6 +6,7 @@
 // ages below are counted on.
 
 #include "editorinput.h"
+#include "formnames.h"
 #include "qtcompat.h"
 #include "shownwindow.h"
 #include "testsupport.h"
@@ -31,10 +32,6 @@ using zarvin_test::EditorEntry;
 
 namespace {
 
-const QStringList card_labels{u"info_label_fio"_s,         u"info_label_old"_s,        u"info_label_birthday"_s,
-                              u"info_label_sex"_s,         u"info_label_profession"_s, u"info_label_education"_s,
-                              u"info_label_disablement"_s, u"info_label_experience"_s, u"info_label_salary"_s};
-
 // Stands in for the desktop's browser and mail program.
 class UrlCatcher : public QObject
 {
@@ -58,9 +55,7 @@ std::unique_ptr<zarvinMainWindow> window_with_card(const EditorEntry &entry)
     auto window = zarvin_test::shown_window();
     if (!window)
         return nullptr;
-    click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
-    zarvin_test::fill_editor(window.get(), entry);
-    click(child<QPushButton>(window.get(), u"pushButton_save_record"_s));
+    zarvin_test::save_record(window.get(), entry);
     return window;
 }
 
@@ -208,11 +203,9 @@ private slots:
 
         const auto window = window_with_card(entry);
         QVERIFY(window);
-        QStringList shown;
-        for (const QString &name : card_labels)
-            shown.append(child<QLabel>(window.get(), name)->text());
-        QCOMPARE(shown, texts);
-        QCOMPARE(child<QTextBrowser>(window.get(), u"info_label_contacts"_s)->toPlainText(), entry.contacts);
+        const QStringList shown = zarvin_test::card_texts(window.get());
+        QCOMPARE(shown.mid(0, zarvin_test::CARD_CONTACTS), texts);
+        QCOMPARE(shown.at(zarvin_test::CARD_CONTACTS), entry.contacts);
     }
 
     void contactsAreShownExactlyAsTyped_data()
@@ -257,9 +250,7 @@ private slots:
         const auto window = window_with_card(EditorEntry().with_contacts(u"ivanov@mail.ru"_s));
         QVERIFY(window);
         const EditorEntry second = EditorEntry().with_contacts(u"ivanov@mail.ru"_s).with_fio(u"Петров Петр"_s);
-        click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
-        zarvin_test::fill_editor(window.get(), second);
-        click(child<QPushButton>(window.get(), u"pushButton_save_record"_s));
+        zarvin_test::save_record(window.get(), second);
         auto *browser = child<QTextBrowser>(window.get(), u"info_label_contacts"_s);
         auto *list = child<QListWidget>(window.get(), u"listWidget_main"_s);
         const auto link_colour = [browser] {

@@ -6,6 +6,7 @@
 // toolkit's X input handling, as an operator's do, and what the record
 // keeps is compared with what was typed.
 
+#include "formnames.h"
 #include "qtcompat.h"
 #include "testsupport.h"
 #include "xserver.h"
@@ -85,10 +86,10 @@ private slots:
         auto *pages = child<QStackedWidget>(&window, u"stackedWidget_info"_s);
         if (stored.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible() && QToolTip::text().remove(u'\n') == hint, 60000);
-            QCOMPARE(pages->currentIndex(), 0);
+            QCOMPARE(pages->currentIndex(), zarvin_test::EDITOR_PAGE);
             QCOMPARE(birthday->text(), shown);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 2, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), zarvin_test::CARD_PAGE, 60000);
             QCOMPARE(child<QLabel>(&window, u"info_label_birthday"_s)->text(), stored);
         }
     }
@@ -155,11 +156,11 @@ private slots:
         QVERIFY(zarvin_test::x_click(save, save->rect().center()));
         if (stored.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible() && QToolTip::text().remove(u'\n') == hint, 60000);
-            QCOMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0);
+            QCOMPARE(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), zarvin_test::EDITOR_PAGE);
             QCOMPARE(number->text(), shown);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 2,
-                                      60000);
+            QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(),
+                                      zarvin_test::CARD_PAGE, 60000);
             QCOMPARE(child<QLabel>(&window, card)->text(), stored);
         }
     }

@@ -6,6 +6,7 @@
 // fixed clock on one of the days in `days` below.
 
 #include "editorinput.h"
+#include "formnames.h"
 #include "qtcompat.h"
 #include "shownwindow.h"
 #include "testsupport.h"
@@ -26,6 +27,10 @@ using namespace Qt::StringLiterals;
 using zarvin_test::child;
 using zarvin_test::click;
 using zarvin_test::EditorEntry;
+using zarvin_test::EDUCATION_BUTTONS;
+using zarvin_test::GROUP_BUTTONS;
+using zarvin_test::PROFESSION_BUTTONS;
+using zarvin_test::SEX_BUTTONS;
 using zarvin_test::shown_window;
 
 namespace {
@@ -46,15 +51,6 @@ const Day days[] = {
     {QDate(2024, 2, 29), QDate(1964, 2, 29), QDate(2008, 2, 29), QDate(1974, 2, 28), u"28.02.1974"_s},
 };
 
-const QStringList sex_buttons{u"radioButton_sex_male"_s, u"radioButton_sex_female"_s};
-const QStringList profession_buttons{u"radioButton_prof_mechanic"_s, u"radioButton_prof_engineer"_s,
-                                     u"radioButton_prof_teacher"_s, u"radioButton_prof_doctor"_s,
-                                     u"radioButton_prof_lawyer"_s};
-const QStringList education_buttons{u"radioButton_education_sr"_s, u"radioButton_education_sr_spec"_s,
-                                    u"radioButton_education_not_full"_s, u"radioButton_education_full"_s};
-const QStringList group_buttons{u"radioButton_disablement_1"_s, u"radioButton_disablement_2"_s,
-                                u"radioButton_disablement_3"_s};
-
 // The button of a group that follows `name`, so that every field of an entry
 // can be changed to something else.
 QString next_in(const QStringList &group, const QString &name)
@@ -68,9 +64,9 @@ EditorEntry contrast(const EditorEntry &entry)
     return EditorEntry()
         .with_fio(entry.fio == u"Другой"_s ? u"Иной"_s : u"Другой"_s)
         .with_birthday(entry.birthday == QDate(1985, 6, 1) ? QDate(1986, 6, 1) : QDate(1985, 6, 1))
-        .with_sex(next_in(sex_buttons, entry.sex))
-        .with_profession(next_in(profession_buttons, entry.profession))
-        .with_education(next_in(education_buttons, entry.education))
+        .with_sex(next_in(SEX_BUTTONS, entry.sex))
+        .with_profession(next_in(PROFESSION_BUTTONS, entry.profession))
+        .with_education(next_in(EDUCATION_BUTTONS, entry.education))
         .with_disablement((entry.disablement + 1) % 4)
         .with_experience(entry.experience == 5 ? 6 : 5)
         .with_salary(entry.salary == 50000 ? 60000 : 50000)
@@ -86,9 +82,9 @@ void verify_editor_shows(QWidget *window, const EditorEntry &entry)
     QVERIFY(child<QRadioButton>(window, entry.education)->isChecked());
     const bool disabled_person = entry.disablement != 0;
     QCOMPARE(child<QCheckBox>(window, u"checkBox_disablement"_s)->isChecked(), disabled_person);
-    const QString group = group_buttons.at(disabled_person ? entry.disablement - 1 : 0);
+    const QString group = GROUP_BUTTONS.at(disabled_person ? entry.disablement - 1 : 0);
     QVERIFY(child<QRadioButton>(window, group)->isChecked());
-    for (const QString &name : group_buttons)
+    for (const QString &name : GROUP_BUTTONS)
         QCOMPARE(child<QRadioButton>(window, name)->isEnabled(), disabled_person);
     QCOMPARE(child<QSpinBox>(window, u"spinBox_experience"_s)->value(), entry.experience);
     QCOMPARE(child<QSpinBox>(window, u"spinBox_salary"_s)->value(), entry.salary);
@@ -262,7 +258,7 @@ private slots:
                                          .with_birthday(QDate(1970, 7, 15))
                                          .with_sex(u"radioButton_sex_female"_s)
                                          .with_education(u"radioButton_education_full"_s)
-                                         .with_contacts(QString(100, u'ж'));
+                                         .with_contacts(QString(zarvin_test::CONTACTS_LIMIT, u'ж'));
         QTest::newRow("mechanic without a name, 100 characters of contacts") << mechanic;
     }
 
@@ -298,8 +294,8 @@ private slots:
         QTest::addColumn<QString>("card_text");
 
         const QString box = u"checkBox_disablement"_s;
-        const QString group_2 = group_buttons.at(1);
-        const QString group_3 = group_buttons.at(2);
+        const QString group_2 = GROUP_BUTTONS.at(1);
+        const QString group_3 = GROUP_BUTTONS.at(2);
         QTest::newRow("box never clicked") << QStringList() << false << 1 << u"Нет"_s;
         QTest::newRow("disabled group clicked with the box off") << QStringList{group_3} << false << 1 << u"Нет"_s;
         QTest::newRow("box on") << QStringList{box} << true << 1 << u"1-я группа"_s;
@@ -326,7 +322,7 @@ private slots:
 
         QCOMPARE(child<QCheckBox>(window.get(), u"checkBox_disablement"_s)->isChecked(), box_checked);
         for (int group = 1; group <= 3; ++group) {
-            auto *button = child<QRadioButton>(window.get(), group_buttons.at(group - 1));
+            auto *button = child<QRadioButton>(window.get(), GROUP_BUTTONS.at(group - 1));
             QCOMPARE(button->isEnabled(), box_checked);
             QCOMPARE(button->isChecked(), group == checked_group);
         }
@@ -338,13 +334,11 @@ private slots:
     {
         const auto window = shown_window();
         QVERIFY(window);
-        click(window.get(), u"pushButton_new_record"_s);
         const EditorEntry entry = EditorEntry().with_birthday(QDate(1980, 3, 5)).with_disablement(2);
-        zarvin_test::fill_editor(window.get(), entry);
-        click(window.get(), u"pushButton_save_record"_s);
+        zarvin_test::save_record(window.get(), entry);
 
         click(window.get(), u"pushButton_new_record"_s);
-        for (const QString &name : group_buttons)
+        for (const QString &name : GROUP_BUTTONS)
             QVERIFY(!child<QRadioButton>(window.get(), name)->isEnabled());
         click(window.get(), u"pushButton_cancel_record"_s);
 

@@ -69,13 +69,9 @@ private:
             return false;
         if (start == Start::Empty)
             return true;
-        const QStringList names = start == Start::BrowsingOne ? QStringList{u"Андреев"_s}
-                                                              : QStringList{u"Андреев"_s, u"Борисов"_s, u"Ведров"_s};
-        for (const QString &name : names) {
-            zarvin_test::click(&window, zarvin_test::NEW_BUTTON);
-            zarvin_test::retype(child<QLineEdit>(&window, u"lineEdit_name"_s), name);
-            zarvin_test::click(&window, zarvin_test::SAVE_BUTTON);
-        }
+        zarvin_test::add_records(&window, start == Start::BrowsingOne
+                                              ? QStringList{u"Андреев"_s}
+                                              : QStringList{u"Андреев"_s, u"Борисов"_s, u"Ведров"_s});
         child<QListWidget>(&window, u"listWidget_main"_s)->setCurrentRow(0);
         if (start == Start::Creating || start == Start::Editing) {
             zarvin_test::click(&window, start == Start::Creating ? zarvin_test::NEW_BUTTON : zarvin_test::EDIT_BUTTON);

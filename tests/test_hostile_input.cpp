@@ -26,6 +26,7 @@ using namespace Qt::StringLiterals;
 using zarvin_test::child;
 using zarvin_test::CONTACTS_LIMIT;
 using zarvin_test::CopiedText;
+using zarvin_test::DEFAULT_CONTACTS;
 using zarvin_test::DEFAULT_NAME;
 
 namespace {
@@ -99,7 +100,8 @@ QString without_lone_surrogates(const QString &text)
 
 // What one edit that adds `added` at the end of `text` leaves in the field.
 // The name field keeps the old text when the new one breaks the name rule;
-// the contacts field keeps the first 100 units, without a half character.
+// the contacts field keeps the first CONTACTS_LIMIT units, without a half
+// character.
 QString after_edit(bool name_field, const QString &text, const QString &added)
 {
     if (name_field) {
@@ -271,15 +273,15 @@ private slots:
             }
             // At the contacts limit a character outside the BMP does not fit
             // when only one unit is left: it must not leave its first half.
-            const QString ninety_nine(99, u'x');
+            const QString ninety_nine(CONTACTS_LIMIT - 1, u'x');
             QTest::addRow("contacts, %s an emoji after 99 units", qPrintable(path_name(path)))
                 << u"lineEdit_contacts"_s << path << ninety_nine << EMOJI;
             QTest::addRow("contacts, %s 99 letters and an emoji", qPrintable(path_name(path)))
                 << u"lineEdit_contacts"_s << path << QString() << ninety_nine + EMOJI;
             QTest::addRow("contacts, %s an emoji after 98 units", qPrintable(path_name(path)))
-                << u"lineEdit_contacts"_s << path << QString(98, u'x') << EMOJI + EMOJI;
+                << u"lineEdit_contacts"_s << path << QString(CONTACTS_LIMIT - 2, u'x') << EMOJI + EMOJI;
             QTest::addRow("contacts, %s text after a full field", qPrintable(path_name(path)))
-                << u"lineEdit_contacts"_s << path << QString(100, u'x') << u"y"_s;
+                << u"lineEdit_contacts"_s << path << QString(CONTACTS_LIMIT, u'x') << u"y"_s;
         }
     }
 
@@ -298,7 +300,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         zarvin_test::click(&window, u"pushButton_new_record"_s);
         auto *edit = child<QLineEdit>(&window, field);
-        const QString other_field = name_field ? u"Не указано"_s : DEFAULT_NAME;
+        const QString other_field = name_field ? DEFAULT_CONTACTS : DEFAULT_NAME;
         edit->setText(before);
         edit->setFocus();
         QCOMPARE(edit->text(), before);

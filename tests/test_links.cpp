@@ -93,11 +93,7 @@ std::unique_ptr<zarvinMainWindow> window_with_contacts(const QString &contacts)
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         return nullptr;
-    zarvin_test::click(child<QPushButton>(window.get(), u"pushButton_new_record"_s));
-    zarvin_test::EditorEntry entry;
-    entry.contacts = contacts;
-    zarvin_test::fill_editor(window.get(), entry);
-    zarvin_test::click(child<QPushButton>(window.get(), u"pushButton_save_record"_s));
+    zarvin_test::save_record(window.get(), zarvin_test::EditorEntry().with_contacts(contacts));
     return window;
 }
 

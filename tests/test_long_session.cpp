@@ -48,9 +48,7 @@ constexpr int DAY_NOTICED_TIMEOUT_MS = 60000;
 // card shown.
 void save_record_born(QWidget *window, QDate birthday)
 {
-    zarvin_test::click(window, u"pushButton_new_record"_s);
-    zarvin_test::fill_editor(window, zarvin_test::EditorEntry().with_birthday(birthday));
-    zarvin_test::click(window, u"pushButton_save_record"_s);
+    zarvin_test::save_record(window, zarvin_test::EditorEntry().with_birthday(birthday));
 }
 
 // Moves the birth date a day on from the keyboard, as a person touching it.

@@ -4,6 +4,7 @@
 // the card index to its 100 records, edit each of them, delete them all, and
 // do it all again.
 
+#include "formnames.h"
 #include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
@@ -15,6 +16,7 @@
 #include <QTextBrowser>
 
 using namespace Qt::StringLiterals;
+using zarvin_test::CAPACITY;
 using zarvin_test::child;
 
 class MemorySessionTest : public QObject
@@ -38,7 +40,7 @@ private slots:
         auto *card_contacts = child<QTextBrowser>(&window, u"info_label_contacts"_s);
 
         for (int round = 0; round < 2; ++round) {
-            for (int i = 0; i < RECORD_CAPACITY; ++i) {
+            for (int i = 0; i < CAPACITY; ++i) {
                 QTest::mouseClick(create, Qt::LeftButton);
                 name->clear();
                 name->setFocus();
@@ -47,10 +49,10 @@ private slots:
                 experience->setValue(i % 20);
                 QTest::mouseClick(save, Qt::LeftButton);
             }
-            QCOMPARE(list->count(), RECORD_CAPACITY);
+            QCOMPARE(list->count(), CAPACITY);
             QVERIFY(!create->isEnabled());
 
-            for (int i = 0; i < RECORD_CAPACITY; ++i) {
+            for (int i = 0; i < CAPACITY; ++i) {
                 list->setCurrentRow(i);
                 QTest::mouseClick(edit, Qt::LeftButton);
                 name->end(false);
@@ -61,7 +63,7 @@ private slots:
                 QVERIFY(card_contacts->toPlainText().endsWith(u"<b>тел.</b> 8 900 000-00-00"_s));
             }
 
-            for (int left = RECORD_CAPACITY; left > 0; --left) {
+            for (int left = CAPACITY; left > 0; --left) {
                 list->setCurrentRow((left * 37 + 11) % left);
                 QTest::mouseClick(remove, Qt::LeftButton);
                 QCOMPARE(list->count(), left - 1);

@@ -27,6 +27,7 @@
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
+using zarvin_test::CONTACTS_LIMIT;
 using zarvin_test::CopiedText;
 using zarvin_test::DEFAULT_NAME;
 
@@ -646,13 +647,15 @@ private slots:
         QTest::newRow("paste of spaces alone is refused")
             << name << u"Иванов"_s << 0 << false << u"  "_s << u"Иванов"_s << Qt::IgnoreAction;
         const QString contacts = u"lineEdit_contacts"_s;
-        const QString nearly_full(98, u'x');
-        QTest::newRow("contacts: drop that fits")
-            << contacts << nearly_full << 98 << true << u"ab"_s << nearly_full + u"ab"_s << Qt::MoveAction;
+        const QString nearly_full(CONTACTS_LIMIT - 2, u'x');
+        QTest::newRow("contacts: drop that fits") << contacts << nearly_full << CONTACTS_LIMIT - 2 << true << u"ab"_s
+                                                  << nearly_full + u"ab"_s << Qt::MoveAction;
         QTest::newRow("contacts: drop cut short by the limit is only a copy")
-            << contacts << nearly_full << 98 << true << u"abc"_s << nearly_full + u"ab"_s << Qt::CopyAction;
+            << contacts << nearly_full << CONTACTS_LIMIT - 2 << true << u"abc"_s << nearly_full + u"ab"_s
+            << Qt::CopyAction;
         QTest::newRow("contacts: drop into a full field is refused")
-            << contacts << nearly_full + u"ab"_s << 100 << true << u"c"_s << nearly_full + u"ab"_s << Qt::IgnoreAction;
+            << contacts << nearly_full + u"ab"_s << CONTACTS_LIMIT << true << u"c"_s << nearly_full + u"ab"_s
+            << Qt::IgnoreAction;
     }
 
     void aDropOrPasteIsTakenWithoutTheSpacesAroundIt()

@@ -38,10 +38,14 @@ enum class Gesture { AltC, AltR, AltU, ClickNew, ClickEdit, ClickDelete, ClickSa
 
 enum class Outcome { Browsing, Creating, Editing };
 
+using zarvin_test::BUTTONS_PAGE;
 using zarvin_test::CANCEL_BUTTON;
+using zarvin_test::CAPACITY;
 using zarvin_test::CARD_PAGE;
+using zarvin_test::CREATING_CAPTION_PAGE;
 using zarvin_test::DELETE_BUTTON;
 using zarvin_test::EDIT_BUTTON;
+using zarvin_test::EDITING_CAPTION_PAGE;
 using zarvin_test::EDITOR_PAGE;
 using zarvin_test::NEW_BUTTON;
 using zarvin_test::SAVE_BUTTON;
@@ -56,11 +60,7 @@ public:
         window.show();
         if (!QTest::qWaitForWindowActive(&window))
             QTest::qFail("the window did not become active", __FILE__, __LINE__);
-        for (const QString &name : names) {
-            click(NEW_BUTTON);
-            zarvin_test::retype(name_field(), name);
-            click(SAVE_BUTTON);
-        }
+        zarvin_test::add_records(&window, names);
     }
 
     [[nodiscard]] QPushButton *button(const QString &name) const
@@ -104,10 +104,7 @@ public:
     // The names of the rows, as far as the row texts tell them.
     [[nodiscard]] QStringList names() const
     {
-        QStringList result;
-        for (int row = 0; row < list()->count(); ++row)
-            result << list()->item(row)->text().section(u", "_s, 0, 0);
-        return result;
+        return zarvin_test::row_names(&window);
     }
 
     // Lets any click still on its way arrive (none should be).
@@ -131,7 +128,7 @@ public:
     {
         const bool editor = info_page() == EDITOR_PAGE;
         QCOMPARE(!list()->isEnabled(), editor);
-        QCOMPARE(browser_page() != 0, editor);
+        QCOMPARE(browser_page() != BUTTONS_PAGE, editor);
         if (editor)
             return;
         const bool empty = list()->count() == 0;
@@ -260,9 +257,9 @@ private slots:
         const int expected_page = outcome == Outcome::Browsing ? CARD_PAGE : EDITOR_PAGE;
         QCOMPARE(desk.info_page(), expected_page);
         if (outcome == Outcome::Creating)
-            QCOMPARE(desk.browser_page(), 1);
+            QCOMPARE(desk.browser_page(), CREATING_CAPTION_PAGE);
         if (outcome == Outcome::Editing) {
-            QCOMPARE(desk.browser_page(), 2);
+            QCOMPARE(desk.browser_page(), EDITING_CAPTION_PAGE);
             // The editor holds the record that the list's current row shows.
             QCOMPARE(desk.name_field()->text(), desk.names().at(desk.list()->currentRow()));
         }
@@ -604,11 +601,11 @@ private slots:
     void atTheHundredthRecordTheFocusStaysOnTheListAndAltCSaysWhy()
     {
         Desk desk({});
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < CAPACITY; ++i) {
             desk.click(NEW_BUTTON);
             desk.click(SAVE_BUTTON);
         }
-        QCOMPARE(desk.list()->count(), 100);
+        QCOMPARE(desk.list()->count(), CAPACITY);
         QVERIFY(!desk.button(NEW_BUTTON)->isEnabled());
         QCOMPARE(desk.focus(), u"listWidget_main"_s);
 
@@ -618,7 +615,7 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), u"Картотека вмещает не более 100 записей"_s);
         QCOMPARE(desk.info_page(), CARD_PAGE);
-        QCOMPARE(desk.list()->count(), 100);
+        QCOMPARE(desk.list()->count(), CAPACITY);
         QToolTip::hideText();
     }
 

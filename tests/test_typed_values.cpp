@@ -6,6 +6,7 @@
 // from 10.05.1964 to 10.05.2008, a new record born on 10.05.1974.
 
 #include "editorinput.h"
+#include "formnames.h"
 #include "qtcompat.h"
 #include "shownwindow.h"
 #include "testsupport.h"
@@ -20,8 +21,10 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using zarvin_test::CARD_PAGE;
 using zarvin_test::child;
 using zarvin_test::click;
+using zarvin_test::EDITOR_PAGE;
 
 namespace {
 
@@ -154,13 +157,13 @@ private slots:
         QCOMPARE(birthday()->text(), shown);
         click(window.get(), u"pushButton_save_record"_s);
         if (stored.isEmpty()) {
-            QCOMPARE(info_page(), 0);
+            QCOMPARE(info_page(), EDITOR_PAGE);
             QVERIFY(birthday()->hasFocus());
             QTRY_COMPARE(shown_hint(), hint);
             QCOMPARE(birthday()->text(), shown);
         } else {
-            QCOMPARE(info_page(), 2);
-            QCOMPARE(zarvin_test::card_texts(window.get()).at(2), stored);
+            QCOMPARE(info_page(), CARD_PAGE);
+            QCOMPARE(zarvin_test::card_texts(window.get()).at(zarvin_test::CARD_BIRTHDAY), stored);
         }
     }
 
@@ -211,7 +214,7 @@ private slots:
         QVERIFY(typed_into->findChild<QLineEdit *>()->font().italic());
 
         click(window.get(), u"pushButton_save_record"_s);
-        QCOMPARE(info_page(), 0);
+        QCOMPARE(info_page(), EDITOR_PAGE);
         QVERIFY(typed_into->hasFocus());
         QTRY_COMPARE(shown_hint(), hint);
         QCOMPARE(typed_into->text(), shows);
@@ -277,7 +280,7 @@ private slots:
         tab_into_birthday();
         QTest::keyClicks(birthday(), u"10051974"_s);
         click(window.get(), u"pushButton_save_record"_s);
-        QCOMPARE(zarvin_test::card_texts(window.get()).at(7), stored);
+        QCOMPARE(zarvin_test::card_texts(window.get()).at(zarvin_test::CARD_EXPERIENCE), stored);
     }
 };
 

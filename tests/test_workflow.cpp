@@ -5,20 +5,19 @@
 // what the window shows. Runs on a fixed day, so that the new-record default
 // birth date and the age on the card are known.
 
+#include "editorinput.h"
 #include "formnames.h"
 #include "qtcompat.h"
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
 #include <QHash>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTextBrowser>
 
 #include <algorithm>
 
@@ -66,7 +65,9 @@ using zarvin_test::BUTTONS_PAGE;
 using zarvin_test::CANCEL_BUTTON;
 using zarvin_test::CAPACITY;
 using zarvin_test::CARD_PAGE;
+using zarvin_test::CONTACTS_LIMIT;
 using zarvin_test::CREATING_CAPTION_PAGE;
+using zarvin_test::DEFAULT_NAME;
 using zarvin_test::DELETE_BUTTON;
 using zarvin_test::EDIT_BUTTON;
 using zarvin_test::EDITING_CAPTION_PAGE;
@@ -79,7 +80,7 @@ const QStringList ALL_BUTTONS{NEW_BUTTON, EDIT_BUTTON, DELETE_BUTTON, SAVE_BUTTO
 const QString FULL_TOOLTIP = u"Картотека вмещает не более 100 записей"_s;
 // The first letter is the Latin C, as on the form.
 const QString MECHANIC = u"Cлесарь"_s;
-const Person NEW_RECORD_DEFAULTS{u"Не Указано"_s, 0};
+const Person NEW_RECORD_DEFAULTS{DEFAULT_NAME, 0};
 
 // Years of work the tests type, with the card's text for each.
 const QList<std::pair<int, QString>> EXPERIENCE_TEXTS{
@@ -105,8 +106,8 @@ QString row_text(const Person &person)
 // born 10 May 1974, so 50 years old.
 QStringList card_texts(const Person &person)
 {
-    return {person.fio,        u"(10.05.1974)"_s, u"50"_s,  u"Мужской"_s,
-            MECHANIC,          u"среднее"_s,      u"Нет"_s, experience_text(person.experience),
+    return {person.fio,        u"50"_s,        u"(10.05.1974)"_s, u"Мужской"_s,
+            MECHANIC,          u"среднее"_s,   u"Нет"_s,          experience_text(person.experience),
             u"10000 рублей"_s, u"Не указано"_s};
 }
 
@@ -226,13 +227,9 @@ public:
         , name_field(child<QLineEdit>(&window, u"lineEdit_name"_s))
         , experience_field(child<QSpinBox>(&window, u"spinBox_experience"_s))
         , contacts_field(child<QLineEdit>(&window, u"lineEdit_contacts"_s))
-        , card_contacts(child<QTextBrowser>(&window, u"info_label_contacts"_s))
     {
         for (const QString &name : ALL_BUTTONS)
             buttons.insert(name, child<QPushButton>(&window, name));
-        for (const QString &name : {u"fio"_s, u"birthday"_s, u"old"_s, u"sex"_s, u"profession"_s, u"education"_s,
-                                    u"disablement"_s, u"experience"_s, u"salary"_s})
-            card_labels << child<QLabel>(&window, u"info_label_"_s + name);
         window.show();
     }
 
@@ -384,11 +381,7 @@ public:
 
     [[nodiscard]] QStringList card() const
     {
-        QStringList texts;
-        for (const QLabel *label : card_labels)
-            texts << label->text();
-        texts << card_contacts->toPlainText();
-        return texts;
+        return zarvin_test::card_texts(&window);
     }
 
     // Fails the running test, saying `context` and what differs, unless the
@@ -414,9 +407,7 @@ public:
     QLineEdit *const name_field;
     QSpinBox *const experience_field;
     QLineEdit *const contacts_field;
-    QTextBrowser *const card_contacts;
     QHash<QString, QPushButton *> buttons;
-    QList<QLabel *> card_labels;
 };
 
 // Runs `call` and leaves the test function if it failed.
@@ -600,10 +591,10 @@ private slots:
         for (int i = 0; i < 120; ++i)
             typed += u"тел. 1234 "_s.at(i % 10);
         zarvin_test::type_text(contacts, typed);
-        QCOMPARE(contacts->text(), typed.left(100));
+        QCOMPARE(contacts->text(), typed.left(CONTACTS_LIMIT));
 
         CHECKED(user.click(SAVE_BUTTON));
-        QCOMPARE(user.card().last(), typed.left(100));
+        QCOMPARE(user.card().at(zarvin_test::CARD_CONTACTS), typed.left(CONTACTS_LIMIT));
     }
 
     void deletingARecordShowsTheOneThatTookItsPlace_data()

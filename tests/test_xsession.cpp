@@ -178,7 +178,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(title).trimmed(), u"База данных Zarvin"_s);
 
         QVERIFY(click(child<QPushButton>(&window, u"pushButton_new_record"_s)));
-        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(),
+                                  zarvin_test::EDITOR_PAGE, 60000);
 
         // Thirty years old on the first of January: whatever today is.
         const int birth_year = QDate::currentDate().year() - 30;
@@ -204,7 +205,8 @@ private slots:
                                   60000);
         // Alt and the Cyrillic letter of "&Сохранить", as a Russian keyboard sends them.
         QVERIFY(keys({u"alt+Cyrillic_es"_s}));
-        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(),
+                                  zarvin_test::CARD_PAGE, 60000);
 
         auto *list = child<QListWidget>(&window, u"listWidget_main"_s);
         QCOMPARE(list->count(), 1);
@@ -234,7 +236,7 @@ private slots:
         QVERIFY(keys({u"End"_s, u"shift+Home"_s, u"BackSpace"_s}));
         QTRY_VERIFY_WITH_TIMEOUT(contacts->text().isEmpty(), 60000);
 
-        const QString letters(99, u'ж');
+        const QString letters(zarvin_test::CONTACTS_LIMIT - 1, u'ж');
         QVERIFY(type(letters));
         QTRY_COMPARE_WITH_TIMEOUT(contacts->text(), letters, 60000);
         // The emoji is put on a key of its own for the whole test, so that
@@ -278,16 +280,16 @@ private slots:
                                  u"layouts are tested in test_keyboard"_s.arg(layout)));
             }
             recorder.last_key = 0;
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), zarvin_test::EDITOR_PAGE, 60000);
             QVERIFY(keys({u"alt+c"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), zarvin_test::CARD_PAGE, 60000);
             QCOMPARE(list->count(), 1);
             QVERIFY(keys({u"alt+h"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 0, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), zarvin_test::EDITOR_PAGE, 60000);
             QVERIFY(keys({u"Escape"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 2, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), zarvin_test::CARD_PAGE, 60000);
             QVERIFY(keys({u"alt+e"_s}));
-            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), 1, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(info->currentIndex(), zarvin_test::START_PAGE, 60000);
             QCOMPARE(list->count(), 0);
         }
         QVERIFY(run_program(u"setxkbmap"_s, {u"-layout"_s, u"ru"_s}));
@@ -312,11 +314,13 @@ private slots:
         // The button's release has arrived when a click elsewhere has.
         auto *create = child<QPushButton>(&window, u"pushButton_new_record"_s);
         QVERIFY(click(create));
-        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 0, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(),
+                                  zarvin_test::EDITOR_PAGE, 60000);
         QVERIFY(!bar->isFloating());
         QCOMPARE(bar->window(), &window);
         QVERIFY(keys({u"Escape"_s}));
-        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(&window, u"stackedWidget_info"_s)->currentIndex(),
+                                  zarvin_test::START_PAGE, 60000);
     }
 
     // Two keys sent by the X server with no pause between: each acts as it

@@ -3,7 +3,6 @@
 #include "contentfit.h"
 
 #include <QAbstractScrollArea>
-#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QWidget>
@@ -39,7 +38,7 @@ bool labels_have_room(const QWidget *root)
 } // namespace
 
 ContentFit::ContentFit(QWidget *window, QWidget *card, const QList<QWidget *> &sometimes_hidden)
-    : QObject(window), window(window), card(card), sometimes_hidden(sometimes_hidden)
+    : QObject(window), card(card), sometimes_hidden(sometimes_hidden)
 {
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     std::reverse(widgets.begin(), widgets.end());
@@ -59,7 +58,6 @@ ContentFit::ContentFit(QWidget *window, QWidget *card, const QList<QWidget *> &s
             card_limits.append(limits);
     }
     fit_window();
-    window->installEventFilter(this);
 }
 
 void ContentFit::card_changed()
@@ -67,14 +65,6 @@ void ContentFit::card_changed()
     // A long name must not be cut off by the page's width limit.
     if (!card_at_form_limits || !labels_have_room(card))
         card_at_form_limits = fit(card_limits);
-}
-
-bool ContentFit::eventFilter(QObject *watched, QEvent *event)
-{
-    // The widgets inside may take in the new font after the window does.
-    if (watched == window && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
-        QMetaObject::invokeMethod(this, &ContentFit::fit_window, Qt::QueuedConnection);
-    return QObject::eventFilter(watched, event);
 }
 
 void ContentFit::fit_window()

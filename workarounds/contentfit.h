@@ -20,9 +20,9 @@ class QWidget;
 // Toolkit workaround (Qt 6.4, 5.15): a layout keeps a widget within its maximum size even where its text needs more,
 // and cuts the text off. Guarded by test_captions_fit::noCaptionIsCutOff.
 //
-// It fits the whole window when it is built and again whenever the window's
-// font or style changes, and the card whenever its texts need more room than
-// they have, or the last fit raised a limit that may come down now.
+// It fits the whole window when it is built and again when told that the
+// window's font or style changed, and the card whenever its texts need more
+// room than they have, or the last fit raised a limit that may come down now.
 class ContentFit : public QObject
 {
 public:
@@ -36,8 +36,9 @@ public:
     // After the card's texts changed.
     void card_changed();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // After the window's font or style changed, once the widgets inside have
+    // taken it in.
+    void fit_window();
 
 private:
     // A widget the form limits, with the limits it gives it.
@@ -48,12 +49,10 @@ private:
         QSize maximum;
     };
 
-    void fit_window();
     // Fits each widget, in order; returns whether every one has the form's
     // limits now.
     static bool fit(const QList<FormLimits> &widgets);
 
-    QWidget *window;
     QWidget *card;
     QList<QWidget *> sometimes_hidden;
     // Innermost first, so that a widget is measured after what is inside it.

@@ -112,11 +112,18 @@ void fill_editor(QWidget *window, const EditorEntry &entry)
     if (box->isChecked() != (entry.disablement != 0))
         click(box);
     if (entry.disablement != 0)
-        click(child<QAbstractButton>(window, u"radioButton_disablement_%1"_s.arg(entry.disablement)));
+        click(child<QAbstractButton>(window, GROUP_BUTTONS.at(entry.disablement - 1)));
 
     retype_number(child<QSpinBox>(window, u"spinBox_experience"_s), entry.experience);
     retype_number(child<QSpinBox>(window, u"spinBox_salary"_s), entry.salary);
     retype(child<QLineEdit>(window, u"lineEdit_contacts"_s), entry.contacts);
+}
+
+void save_record(QWidget *window, const EditorEntry &entry)
+{
+    click(window, NEW_BUTTON);
+    fill_editor(window, entry);
+    click(window, SAVE_BUTTON);
 }
 
 void add_records(QWidget *window, const QStringList &names)
@@ -254,11 +261,9 @@ Qt::DropAction put_copied_text(QLineEdit *field, CopiedText way, const QString &
 QStringList card_texts(const QWidget *window)
 {
     QStringList texts;
-    for (const char *label :
-         {"info_label_fio", "info_label_old", "info_label_birthday", "info_label_sex", "info_label_profession",
-          "info_label_education", "info_label_disablement", "info_label_experience", "info_label_salary"})
-        texts.append(child<QLabel>(window, QString::fromLatin1(label))->text());
-    texts.append(child<QTextBrowser>(window, QStringLiteral("info_label_contacts"))->toPlainText());
+    for (const QString &line : CARD_LINES.mid(0, CARD_CONTACTS))
+        texts.append(child<QLabel>(window, line)->text());
+    texts.append(child<QTextBrowser>(window, CARD_LINES.at(CARD_CONTACTS))->toPlainText());
     return texts;
 }
 

@@ -2,6 +2,8 @@
 // Copyright 2026 zarvin developers
 #pragma once
 
+#include "formnames.h"
+
 #include <QDate>
 #include <QMetaType>
 #include <QPoint>
@@ -21,15 +23,15 @@ namespace zarvin_test {
 // their object names; a null birthday leaves the date field as it is.
 struct EditorEntry
 {
-    QString fio = QStringLiteral("Не Указано");
+    QString fio = DEFAULT_NAME;
     QDate birthday;
-    QString sex = QStringLiteral("radioButton_sex_male");
-    QString profession = QStringLiteral("radioButton_prof_mechanic");
-    QString education = QStringLiteral("radioButton_education_sr");
+    QString sex = SEX_BUTTONS.front();
+    QString profession = PROFESSION_BUTTONS.front();
+    QString education = EDUCATION_BUTTONS.front();
     int disablement = 0;
     int experience = 0;
-    int salary = 10000;
-    QString contacts = QStringLiteral("Не указано");
+    int salary = DEFAULT_SALARY;
+    QString contacts = DEFAULT_CONTACTS;
 
     // The same entry with one field changed, so that an entry is written as
     // one expression: EditorEntry().with_fio(...).with_salary(...).
@@ -111,6 +113,10 @@ void type_date(QDateEdit *field, QDate date);
 // the mouse and the keyboard.
 void fill_editor(QWidget *window, const EditorEntry &entry);
 
+// Saves `entry` as a new record, as a person does: a click on «Создать», the
+// editor filled in (fill_editor), a click on «Сохранить».
+void save_record(QWidget *window, const EditorEntry &entry);
+
 // Saves one record for each name, in order, as a person does: a click on
 // «Создать», the name typed over the default one, a click on «Сохранить».
 void add_records(QWidget *window, const QStringList &names);
@@ -143,9 +149,9 @@ enum class CopiedText { PastedWithCtrlV, PastedWithShiftInsert, PastedFromTheMen
 // paste).
 Qt::DropAction put_copied_text(QLineEdit *field, CopiedText way, const QString &text, QPoint at);
 
-// What the record card of `window` shows, in the card's order: full name,
-// age, birth date, sex, profession, education, disability, experience,
-// salary, and the contacts as plain text.
+// What the record card of `window` shows, a text for each of CARD_LINES and
+// in their order (CardLine): full name, age, birth date, sex, profession,
+// education, disability, experience, salary, and the contacts as plain text.
 [[nodiscard]] QStringList card_texts(const QWidget *window);
 
 // The middle of the character at `position` of the browser's text, in the
