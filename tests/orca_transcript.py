@@ -129,8 +129,8 @@ STEPS = [
     ("20 years typed", ["type:20"], ["2", "0"]),
     ("Shift+Tab back to the year", ["paced:" + " ".join(["shift+Tab"] * 5)], ["Дата рождения", "год"]),
     ("a later year typed lowers the experience", ["type:2000"],
-     ["Стаж работы уменьшен до 10 лет: при рождении в 2000 году больше не бывает."]),
-    ("half a year typed, Alt+С does not save", ["type:19", "alt+c"],
+     ["Стаж работы уменьшен до 12 лет: при рождении в 2000 году больше не бывает."]),
+    ("half the year deleted, Alt+С does not save", ["BackSpace", "BackSpace", "alt+c"],
      ["Введите дату рождения полностью: день, месяц и год"], ["Запись сохранена"]),
     ("Escape cancels it", ["Escape"], ["не сохранен", "Sidorova Anna, Учитель, 9."]),
 ] + [

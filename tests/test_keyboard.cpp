@@ -180,6 +180,46 @@ private slots:
         QCOMPARE(zarvin_test::card_texts(window.get()).at(cardLine), shown);
     }
 
+    // Tab from the checked option leaves the group, forward or back, though
+    // another option of it had the focus in an earlier editor.
+    void tabLeavesAnOptionGroup_data()
+    {
+        QTest::addColumn<QString>("clickedBefore");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<bool>("forward");
+
+        QTest::newRow("sex, Tab") << u"radioButton_sex_female"_s << u"radioButton_sex_male"_s << true;
+        QTest::newRow("sex, Shift+Tab") << u"radioButton_sex_female"_s << u"radioButton_sex_male"_s << false;
+        QTest::newRow("profession, Tab") << u"radioButton_prof_doctor"_s << u"radioButton_prof_mechanic"_s << true;
+        QTest::newRow("profession, Shift+Tab")
+            << u"radioButton_prof_doctor"_s << u"radioButton_prof_mechanic"_s << false;
+        QTest::newRow("education, Tab") << u"radioButton_education_full"_s << u"radioButton_education_sr"_s << true;
+    }
+
+    void tabLeavesAnOptionGroup()
+    {
+        QFETCH(QString, clickedBefore);
+        QFETCH(QString, checked);
+        QFETCH(bool, forward);
+
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        zarvin_test::click(window.get(), u"pushButton_new_record"_s);
+        zarvin_test::click(window.get(), clickedBefore);
+        press(Qt::Key_Escape);
+        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
+        QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, EDITOR_PAGE));
+        const QWidget *group = child<QWidget>(window.get(), checked)->parentWidget();
+        for (int tabs = 0; tabs < 12 && QApplication::focusWidget()->parentWidget() != group; ++tabs)
+            press(Qt::Key_Tab);
+        QCOMPARE(focus_name(), checked);
+        press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        QVERIFY2(QApplication::focusWidget()->parentWidget() != group, qPrintable(focus_name()));
+        // And back into it, on the checked option again.
+        press(forward ? Qt::Key_Backtab : Qt::Key_Tab);
+        QCOMPARE(focus_name(), checked);
+    }
+
     // The X server reports Alt and the key of a mnemonic with the letter of
     // whichever layout is active; the same physical key presses the same
     // button, once, and only where that button is shown.
