@@ -55,6 +55,11 @@ DateEntry::DateEntry(QDateEdit *field, std::function<QString()> needed)
     // and the keys follow it to its part.
     connect(editor, &QLineEdit::selectionChanged, this, &DateEntry::follow_editor);
     connect(editor, &QLineEdit::cursorPositionChanged, this, &DateEntry::follow_editor);
+    // A text the field refuses whole, as assistive technology may give it,
+    // is answered with what the field needs.
+    connect(editor, &QLineEdit::inputRejected, this, [this] {
+        explain_at(this->field, this->needed());
+    });
 }
 
 void DateEntry::follow_editor()

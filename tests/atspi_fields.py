@@ -105,6 +105,16 @@ def run(pyatspi, failures):
     check(failures, "a third word inserted", text_of(name), "Petrov Petr Ivanovich")
     contacts.queryEditableText().setTextContents("tel. 123")
     check(failures, "the contacts set", text_of(contacts), "tel. 123")
+    birth_date = find(pyatspi, window, pyatspi.ROLE_SPIN_BUTTON, "Дата рождения")
+    birth_date.queryEditableText().setTextContents("15.03.1980")
+    check(failures, "the birth date set", text_of(birth_date), "15.03.1980")
+    for refused in ("31.04.1990", "15.03.2020", "1x.03.1980"):
+        birth_date.queryEditableText().setTextContents(refused)
+        check(failures, f"a birth date the field refuses, {refused}, set", text_of(birth_date), "15.03.1980")
+    experience.queryValue().currentValue = 99
+    check(failures, "an experience past its maximum set", experience.queryValue().currentValue, 0.0)
+    experience.queryEditableText().setTextContents("x лет")
+    check(failures, "letters set as the experience", text_of(experience), "0 лет")
     experience.queryValue().currentValue = 5
     check(failures, "the experience set", experience.queryValue().currentValue, 5.0)
     salary.queryValue().currentValue = 25000
@@ -113,6 +123,7 @@ def run(pyatspi, failures):
     press(pyatspi, window, "Сохранить")
     waited("the card", lambda: card_value(pyatspi, window, "ФИО:"))
     check(failures, "the card's name", card_value(pyatspi, window, "ФИО:"), "Petrov Petr Ivanovich")
+    check(failures, "the card's age", card_value(pyatspi, window, "Возраст:"), "44")
     check(failures, "the card's experience", card_value(pyatspi, window, "Стаж работы:"), "5 лет")
     check(failures, "the card's salary", card_value(pyatspi, window, "Требования к заработной\nплате в месяц:"),
           "25000 рублей")

@@ -65,6 +65,13 @@ QString last_notice(QWidget *window)
     return accessible->text(QAccessible::Name);
 }
 
+// Empties the last notice, so that the next one is seen to be given.
+void forget_notice(QWidget *window)
+{
+    if (auto *notice = window->findChild<QWidget *>(u"spokenNotice"_s, Qt::FindDirectChildrenOnly))
+        notice->setAccessibleName(QString());
+}
+
 // Creates a record named `name` (Latin letters) through the editor.
 void create_record(zarvinMainWindow *window, const QString &name)
 {
@@ -329,6 +336,51 @@ private slots:
         QCOMPARE(name->text(), u"Sidorov Sidor"_s);
     }
 
+    // The numbers and the birth date, set through their value or their text,
+    // take only what their keys would let in; a refusal is said.
+    void assistiveTechnologySetsTheNumbersUnderTheirRules()
+    {
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        click(window.get(), u"pushButton_new_record"_s);
+        auto *date = child<QDateEdit>(window.get(), u"dateEdit_birthday"_s);
+        auto *experience = child<QSpinBox>(window.get(), u"spinBox_experience"_s);
+        QAccessibleInterface *date_accessible = QAccessible::queryAccessibleInterface(date);
+        QAccessibleInterface *experience_accessible = QAccessible::queryAccessibleInterface(experience);
+        QCOMPARE(date_accessible->role(), QAccessible::SpinBox);
+        QVERIFY(date_accessible->editableTextInterface());
+        QVERIFY(experience_accessible->valueInterface());
+        QVERIFY(experience_accessible->editableTextInterface());
+
+        const auto set_date = [date_accessible](const QString &text) {
+            QAccessibleEditableTextInterface *editor = date_accessible->editableTextInterface();
+            editor->replaceText(0, date_accessible->textInterface()->characterCount(), text);
+        };
+        set_date(u"15.03.1980"_s);
+        QCOMPARE(date->date(), QDate(1980, 3, 15));
+        QCOMPARE(date_accessible->textInterface()->text(0, 10), u"15.03.1980"_s);
+        for (const QString &refused : {u"31.04.1990"_s, u"15.03.2020"_s, u"1x.03.1980"_s}) {
+            forget_notice(window.get());
+            set_date(refused);
+            QCOMPARE(date->text(), u"15.03.1980"_s);
+            QCOMPARE(date->date(), QDate(1980, 3, 15));
+            QVERIFY2(last_notice(window.get()).startsWith(u"Введите дату рождения полностью"_s),
+                     qPrintable(last_notice(window.get())));
+        }
+
+        QAccessibleValueInterface *years = experience_accessible->valueInterface();
+        years->setCurrentValue(5);
+        QCOMPARE(experience->value(), 5);
+        forget_notice(window.get());
+        years->setCurrentValue(experience->maximum() + 1);
+        QCOMPARE(experience->value(), 5);
+        QVERIFY(!last_notice(window.get()).isEmpty());
+        QAccessibleEditableTextInterface *years_text = experience_accessible->editableTextInterface();
+        years_text->replaceText(0, experience_accessible->textInterface()->characterCount(), u"x лет"_s);
+        QCOMPARE(experience->text(), u"5 лет"_s);
+        QCOMPARE(experience_accessible->textInterface()->text(0, 5), u"5 лет"_s);
+    }
+
     void theCardsContactsAreReadToTheLastLetter()
     {
         zarvinMainWindow window;
@@ -464,21 +516,18 @@ private slots:
 
         // The key held, its repeats are not said again while the explanation
         // is still shown; a press of its own is, shown or not.
-        const auto forget_notice = [&window] {
-            window->findChild<QWidget *>(u"spokenNotice"_s)->setAccessibleName(QString());
-        };
         const auto repeat = [name] {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, u"7"_s, true);
             QApplication::sendEvent(name, &press);
         };
-        forget_notice();
+        forget_notice(window.get());
         repeat();
         repeat();
         QCOMPARE(name->text(), u"Не Указано"_s);
         QCOMPARE(last_notice(window.get()), QString());
         QTest::keyClick(name, Qt::Key_7);
         QCOMPARE(last_notice(window.get()), reason);
-        forget_notice();
+        forget_notice(window.get());
         QToolTip::hideText();
         QTRY_VERIFY(!QToolTip::isVisible());
         repeat();

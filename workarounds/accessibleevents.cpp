@@ -7,7 +7,9 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -92,13 +94,50 @@ bool is_selection_inside_spin_box(QAccessibleEvent *event)
            qobject_cast<QAbstractSpinBox *>(object->parent());
 }
 
+// A step of a spin box's value (Up, Down, Page Up, Page Down, the wheel)
+// is told as its new value. The toolkit also tells that the cursor of its
+// text moved, which a reader takes for a move to another line and reads:
+// the new value twice ("20500 rubles, 20500 rubles").
+// Toolkit workaround (Qt 6.4, with Orca 43): a spin box's step is told as a change of value and as a move of its
+// cursor. Guarded by orca_transcript.py's steps "Up in the salary, said once" and "Down back, said once".
+bool stepping = false;
+
+class StepWatch : public QObject
+{
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        bool step = event->type() == QEvent::Wheel;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            step = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        }
+        // Until the event has been handled.
+        if (step && !stepping) {
+            stepping = true;
+            QTimer::singleShot(0, this, [] {
+                stepping = false;
+            });
+        }
+        return false;
+    }
+};
+
+bool is_caret_of_a_step(QAccessibleEvent *event)
+{
+    QObject *object = event->object();
+    return stepping && event->type() == QAccessible::TextCaretMoved && object &&
+           (qobject_cast<QAbstractSpinBox *>(object) || qobject_cast<QAbstractSpinBox *>(object->parent()));
+}
+
 void tell_unless_hidden(QAccessibleEvent *event)
 {
     if (is_stale_focus(event))
         return;
     if (event->type() == QAccessible::Focus)
         focus_told = event->object();
-    if (is_hidden_text_change(event) || is_selection_outside_focus(event) || is_selection_inside_spin_box(event))
+    if (is_hidden_text_change(event) || is_selection_outside_focus(event) || is_selection_inside_spin_box(event) ||
+        is_caret_of_a_step(event))
         return;
     if (next_handler) {
         next_handler(event);
@@ -116,6 +155,9 @@ void tell_unless_hidden(QAccessibleEvent *event)
 
 void filter_accessibility_events()
 {
-    static const QAccessible::UpdateHandler handler_before = QAccessible::installUpdateHandler(tell_unless_hidden);
+    static const QAccessible::UpdateHandler handler_before = [] {
+        qApp->installEventFilter(new StepWatch);
+        return QAccessible::installUpdateHandler(tell_unless_hidden);
+    }();
     next_handler = handler_before;
 }

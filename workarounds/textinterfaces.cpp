@@ -4,8 +4,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTextBrowser>
+#include <QValidator>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -161,8 +165,15 @@ private:
         const int size = characterCount();
         start = std::clamp(start, 0, size);
         end = std::clamp(end, start, size);
-        // The toolkit would let in what fits of a longer text, cut.
-        if (size - (end - start) + text.size() > field->maxLength()) {
+        // The toolkit would let in what fits of a longer text, cut, and a
+        // text its validator would mend into another one (a date edit's
+        // 31.04 into 30.04) is not what was asked for either.
+        const QString wanted = field->text().left(start) + text + field->text().mid(end);
+        QString judged = wanted;
+        int position = start + int(text.size());
+        if (wanted.size() > field->maxLength() ||
+            (field->validator() &&
+             (field->validator()->validate(judged, position) == QValidator::Invalid || judged != wanted))) {
             Q_EMIT field->inputRejected();
             return;
         }
@@ -319,12 +330,206 @@ bool is_read_only_browser(QObject *object)
     return browser && browser->metaObject() == &QTextBrowser::staticMetaObject && browser->isReadOnly();
 }
 
+// A spin box or date edit as assistive technology reads and sets it: its
+// text is its line edit's, read whole and changed under the field's rules
+// as typing changes it, and a value outside its range is refused, as its
+// keys refuse a digit past it, with the field's explanation. The toolkit's
+// own sets the text it is given without asking the field's validator, so
+// that the field showed "1x.03.1980", and clamps a value out of range.
+// Toolkit workaround (Qt 6.4): a spin box's accessible text is set without its validator, and its value clamped.
+// Guarded by atspi_fields.py and test_accessibility::assistiveTechnologySetsTheNumbersUnderTheirRules.
+class SpinBoxInterface : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public QAccessibleEditableTextInterface,
+                         public QAccessibleValueInterface
+{
+public:
+    explicit SpinBoxInterface(QAbstractSpinBox *box) : QAccessibleWidget(box, QAccessible::SpinBox)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(type);
+    }
+
+    // The value, for a spin box of numbers; a date edit has none.
+    [[nodiscard]] QVariant currentValue() const override
+    {
+        return box()->property("value");
+    }
+    void setCurrentValue(const QVariant &value) override
+    {
+        QLineEdit *edit = line_edit();
+        if (!edit || edit->isReadOnly() || !box()->isEnabled() || !box()->isVisible() || !currentValue().isValid())
+            return;
+        bool number = false;
+        const double wanted = value.toDouble(&number);
+        if (!number || wanted < minimumValue().toDouble() || wanted > maximumValue().toDouble()) {
+            Q_EMIT edit->inputRejected();
+            return;
+        }
+        box()->setProperty("value", value);
+    }
+    [[nodiscard]] QVariant maximumValue() const override
+    {
+        return box()->property("maximum");
+    }
+    [[nodiscard]] QVariant minimumValue() const override
+    {
+        return box()->property("minimum");
+    }
+    [[nodiscard]] QVariant minimumStepSize() const override
+    {
+        return box()->property("singleStep");
+    }
+
+    // The field selects the value, or the part of the date, that the keys
+    // now change, which the value and the part's notice already say: told
+    // as a selection, a reader says "10 unselected, 05 selected" at each
+    // part and "text unselected" at the first digit typed over it.
+    void selection(int /*index*/, int *start, int *end) const override
+    {
+        *start = *end = 0;
+    }
+    [[nodiscard]] int selectionCount() const override
+    {
+        return 0;
+    }
+    void addSelection(int start, int end) override
+    {
+        if (QAccessibleTextInterface *line = text_of_line())
+            line->addSelection(start, end);
+    }
+    void removeSelection(int index) override
+    {
+        if (QAccessibleTextInterface *line = text_of_line())
+            line->removeSelection(index);
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (QAccessibleTextInterface *line = text_of_line())
+            line->setSelection(index, start, end);
+    }
+    [[nodiscard]] int cursorPosition() const override
+    {
+        QAccessibleTextInterface *line = text_of_line();
+        return line ? line->cursorPosition() : 0;
+    }
+    void setCursorPosition(int position) override
+    {
+        if (QAccessibleTextInterface *line = text_of_line())
+            line->setCursorPosition(position);
+    }
+    [[nodiscard]] QString text(int start, int end) const override
+    {
+        QAccessibleTextInterface *line = text_of_line();
+        return line ? line->text(start, end) : QString();
+    }
+    [[nodiscard]] int characterCount() const override
+    {
+        QAccessibleTextInterface *line = text_of_line();
+        return line ? line->characterCount() : 0;
+    }
+    [[nodiscard]] QRect characterRect(int offset) const override
+    {
+        QAccessibleTextInterface *line = text_of_line();
+        return line ? line->characterRect(offset) : QRect();
+    }
+    [[nodiscard]] int offsetAtPoint(const QPoint &point) const override
+    {
+        QAccessibleTextInterface *line = text_of_line();
+        return line ? line->offsetAtPoint(point) : -1;
+    }
+    void scrollToSubstring(int start, int end) override
+    {
+        if (QAccessibleTextInterface *line = text_of_line())
+            line->scrollToSubstring(start, end);
+    }
+    [[nodiscard]] QString attributes(int offset, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        QAccessibleTextInterface *line = text_of_line();
+        return line ? line->attributes(offset, start, end) : QString();
+    }
+
+    void deleteText(int start, int end) override
+    {
+        if (QAccessibleEditableTextInterface *line = editable_line())
+            line->deleteText(start, end);
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        if (QAccessibleEditableTextInterface *line = editable_line())
+            line->insertText(offset, text);
+    }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        if (QAccessibleEditableTextInterface *line = editable_line())
+            line->replaceText(start, end, text);
+    }
+    void setText(QAccessible::Text type, const QString &text) override
+    {
+        if (type == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(type, text);
+    }
+
+private:
+    [[nodiscard]] QAbstractSpinBox *box() const
+    {
+        return static_cast<QAbstractSpinBox *>(widget());
+    }
+    // The field's line edit, which holds its text.
+    [[nodiscard]] QLineEdit *line_edit() const
+    {
+        return box()->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    [[nodiscard]] QAccessibleInterface *line() const
+    {
+        QLineEdit *edit = line_edit();
+        return edit ? QAccessible::queryAccessibleInterface(edit) : nullptr;
+    }
+    [[nodiscard]] QAccessibleTextInterface *text_of_line() const
+    {
+        QAccessibleInterface *edit = line();
+        return edit ? edit->textInterface() : nullptr;
+    }
+    [[nodiscard]] QAccessibleEditableTextInterface *editable_line() const
+    {
+        QAccessibleInterface *edit = line();
+        return edit ? edit->editableTextInterface() : nullptr;
+    }
+};
+
+bool is_spin_box(QObject *object)
+{
+    auto *box = qobject_cast<QAbstractSpinBox *>(object);
+    return box &&
+           (box->metaObject() == &QSpinBox::staticMetaObject || box->metaObject() == &QDateEdit::staticMetaObject);
+}
+
 QAccessibleInterface *text_interface(const QString & /*class_name*/, QObject *object)
 {
     if (is_plain_line_edit(object))
         return new LineEditInterface(static_cast<QLineEdit *>(object));
     if (is_read_only_browser(object))
         return new TextBrowserInterface(static_cast<QTextBrowser *>(object));
+    if (is_spin_box(object))
+        return new SpinBoxInterface(static_cast<QAbstractSpinBox *>(object));
     return nullptr;
 }
 
@@ -340,10 +545,11 @@ void read_texts_whole(QWidget *window)
     // The fields' interfaces may have been made while the form was built.
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (!is_plain_line_edit(widget) && !is_read_only_browser(widget))
+        if (!is_plain_line_edit(widget) && !is_read_only_browser(widget) && !is_spin_box(widget))
             continue;
         QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
-        if (made && !dynamic_cast<LineEditInterface *>(made) && !dynamic_cast<TextBrowserInterface *>(made))
+        if (made && !dynamic_cast<LineEditInterface *>(made) && !dynamic_cast<TextBrowserInterface *>(made) &&
+            !dynamic_cast<SpinBoxInterface *>(made))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
