@@ -4,7 +4,7 @@
 
 #include "accessibleevents.h"
 #include "dateentry.h"
-#include "layoutstacks.h"
+#include "layoutparts.h"
 #include "notice.h"
 #include "textinterfaces.h"
 
@@ -93,7 +93,7 @@ void setup_screen_reader(QWidget *window, QStackedWidget *pages, QDateTimeEdit *
     QObject::connect(pages, &QStackedWidget::currentChanged, pages, name_pages);
     new ActivationWatcher(window, std::move(on_activation));
     read_texts_whole(window);
-    pass_over_layout_stacks(window);
+    pass_over_layout_parts(window);
     filter_accessibility_events();
     // The buttons and groups whose captions keep the form's own spelling.
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {

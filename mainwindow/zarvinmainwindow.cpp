@@ -55,6 +55,7 @@ const QString SALARY_DIGIT_REFUSED = u"Зарплата — не более %1 �
 const QString EXPERIENCE_DIGIT_REFUSED = u"Стаж работы — не более %1 при рождении в %2 году."_s;
 const QString EXPERIENCE_LOWERED = u"Стаж работы уменьшен до %1: при рождении в %2 году больше не бывает."_s;
 // What a screen reader is told of what the window does.
+const QString EMPTY_LIST_DESCRIPTION = u"Записей нет."_s;
 const QString EMPTY_NOTICE = u"Записей нет. Чтобы создать запись, нажмите «Создать», Alt+С."_s;
 const QString CREATING_TASK = u"Создание новой записи"_s;
 const QString EDITING_TASK = u"Редактирование записи: %1"_s;
@@ -559,6 +560,10 @@ void zarvinMainWindow::show_capacity_state()
     const bool full = count >= RECORD_CAPACITY;
     ui.pushButton_new_record->setEnabled(!full);
     ui.pushButton_new_record->setToolTip(full ? CAPACITY_TOOLTIP.arg(RECORD_CAPACITY) : QString());
+    // An empty list shows nothing; a screen reader says that it holds nothing.
+    const QString list_description = count == 0 ? EMPTY_LIST_DESCRIPTION : QString();
+    if (ui.listWidget_main->accessibleDescription() != list_description)
+        ui.listWidget_main->setAccessibleDescription(list_description);
 }
 
 void zarvinMainWindow::on_checBox_disablement()

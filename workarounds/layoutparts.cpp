@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
-#include "layoutstacks.h"
+#include "layoutparts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMenuBar>
 #include <QStackedWidget>
+#include <QToolBar>
 
 namespace {
 
@@ -69,16 +71,45 @@ private:
     }
 };
 
+// The window's menu bar and tool bar hold nothing: shown empty, they are
+// no part of the window to a screen reader, which otherwise reads them as
+// the first two lines of the window in flat review, "tool bar", "menu bar".
+// Toolkit workaround (Qt 6.4, with Orca 43): an empty menu bar or tool bar is read as a line of the window.
+// Guarded by orca_transcript.py's step "flat review of the empty window, from the top".
+bool is_empty_bar(QObject *object)
+{
+    auto *bar = qobject_cast<QWidget *>(object);
+    return bar && (qobject_cast<QMenuBar *>(object) || qobject_cast<QToolBar *>(object)) && bar->actions().isEmpty();
+}
+
+class EmptyBarInterface : public QAccessibleWidget
+{
+public:
+    explicit EmptyBarInterface(QWidget *bar)
+        : QAccessibleWidget(bar, qobject_cast<QMenuBar *>(bar) ? QAccessible::MenuBar : QAccessible::ToolBar)
+    {}
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (widget()->actions().isEmpty())
+            state.invisible = true;
+        return state;
+    }
+};
+
 QAccessibleInterface *stack_interface(const QString & /*class_name*/, QObject *object)
 {
     if (is_stack(object))
         return new LayoutStackInterface(static_cast<QWidget *>(object));
+    if (is_empty_bar(object))
+        return new EmptyBarInterface(static_cast<QWidget *>(object));
     return nullptr;
 }
 
 } // namespace
 
-void pass_over_layout_stacks(QWidget *window)
+void pass_over_layout_parts(QWidget *window)
 {
     static const bool factory_installed = [] {
         QAccessible::installFactory(stack_interface);
@@ -90,6 +121,14 @@ void pass_over_layout_stacks(QWidget *window)
     for (QStackedWidget *stack : stacks) {
         QAccessibleInterface *made = QAccessible::queryAccessibleInterface(stack);
         if (made && !dynamic_cast<LayoutStackInterface *>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *bar : widgets) {
+        if (!is_empty_bar(bar))
+            continue;
+        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(bar);
+        if (made && !dynamic_cast<EmptyBarInterface *>(made))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
