@@ -6,6 +6,7 @@
 #include "dateentry.h"
 #include "layoutparts.h"
 #include "notice.h"
+#include "qtcompat.h"
 #include "textinterfaces.h"
 
 #include <QAbstractButton>
