@@ -104,6 +104,12 @@ bool stepping = false;
 
 class StepWatch : public QObject
 {
+public:
+    explicit StepWatch(QObject *application) : QObject(application)
+    {
+        application->installEventFilter(this);
+    }
+
 protected:
     bool eventFilter(QObject * /*watched*/, QEvent *event) override
     {
@@ -156,7 +162,7 @@ void tell_unless_hidden(QAccessibleEvent *event)
 void filter_accessibility_events()
 {
     static const QAccessible::UpdateHandler handler_before = [] {
-        qApp->installEventFilter(new StepWatch);
+        new StepWatch(qApp);
         return QAccessible::installUpdateHandler(tell_unless_hidden);
     }();
     next_handler = handler_before;
