@@ -136,6 +136,7 @@ STEPS = [
      ["Стаж работы уменьшен до 12 лет: при рождении в 2000 году больше не бывает."]),
     ("half the year deleted, Alt+С does not save", ["BackSpace", "BackSpace", "alt+c"],
      ["Введите дату рождения полностью: день, месяц и год"], ["Запись сохранена"]),
+    ("a day April does not have", ["paced:shift+Tab shift+Tab", "type:31042000"], ["в апреле 30 дней"]),
     ("Escape cancels it", ["Escape"], ["не сохранен", "Sidorova Anna, Учитель, 9."]),
 ] + [
     # The index filled to its capacity, each record saved as soon as the
