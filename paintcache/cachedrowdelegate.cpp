@@ -3,6 +3,7 @@
 #include "cachedrowdelegate.h"
 
 #include "paintedimage.h"
+#include "picturekey.h"
 #include "qtcompat.h"
 
 #include <QAbstractScrollArea>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -37,20 +39,12 @@ const QWidget *surface_of(const QStyleOptionViewItem &option)
 }
 
 // The colour the list paints under its rows, as the list's viewport fills
-// its background; a row is kept as a picture only over a plain opaque colour,
-// so that the picture holds exactly the pixels the stock delegate leaves
-// there.
-bool plain_background(const QStyleOptionViewItem &option, QColor *color)
+// its background, when the rows add no background of their own.
+std::optional<QColor> plain_background(const QStyleOptionViewItem &option)
 {
-    const QWidget *surface = surface_of(option);
-    if (!surface || !surface->autoFillBackground())
-        return false;
-    const QBrush base = surface->palette().brush(surface->backgroundRole());
-    if (base.style() != Qt::SolidPattern || base.color().alpha() != 255 ||
-        option.backgroundBrush.style() != Qt::NoBrush || (option.features & QStyleOptionViewItem::Alternate))
-        return false;
-    *color = base.color();
-    return true;
+    if (option.backgroundBrush.style() != Qt::NoBrush || (option.features & QStyleOptionViewItem::Alternate))
+        return std::nullopt;
+    return plain_fill(surface_of(option));
 }
 
 // A row's pixels as indices into a table of its colours' 32-bit words: a
@@ -85,21 +79,6 @@ QImage indexed(const QImage &picture)
 }
 
 } // namespace
-
-bool CachedRowDelegate::RowKey::operator==(const RowKey &other) const
-{
-    return text == other.text && size == other.size && ratio == other.ratio && palette == other.palette &&
-           state == other.state && features == other.features && alignment == other.alignment && elide == other.elide &&
-           direction == other.direction && check == other.check && position == other.position &&
-           format == other.format && style == other.style && background == other.background && font == other.font;
-}
-
-decltype(qHash(0)) qHash(const CachedRowDelegate::RowKey &key, decltype(qHash(0)) seed) noexcept
-{
-    return qHash(key.text, seed) ^ qHash(key.size.width() * 65599 + key.size.height()) ^
-           qHash(key.state * 31 + key.format) ^ qHash(key.palette) ^ qHash(quintptr(key.style)) ^
-           qHash(key.font.pointSizeF());
-}
 
 CachedRowDelegate::CachedRowDelegate(QObject *parent) : QStyledItemDelegate(parent)
 {}
@@ -163,35 +142,31 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 {
     QStyleOptionViewItem row = option;
     initStyleOption(&row, index);
-    QColor background;
     // Drawn at whole device pixels only, so that the picture lands on the
     // pixels it was drawn for. The focused row is drawn anew: a style's focus
     // frame does not land on exactly the same pixels in a picture.
     const bool whole_pixels = paints_whole_pixels(painter);
     const QImage *target = painted_image(painter);
-    if (!target || !whole_pixels || !plain_background(row, &background) || !row.icon.isNull() || !row.rect.isValid() ||
+    const std::optional<QColor> background = plain_background(row);
+    if (!target || !whole_pixels || !background || !row.icon.isNull() || !row.rect.isValid() ||
         (row.state & QStyle::State_HasFocus)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     const QImage::Format format = target->format();
     const qreal ratio = painter->device()->devicePixelRatioF();
-    RowKey key;
+    PictureKey key;
     key.text = row.text;
     key.font = row.font;
     key.size = row.rect.size();
     key.ratio = ratio;
     key.palette = row.palette.cacheKey();
-    key.state = int(row.state);
-    key.features = int(row.features);
-    key.alignment = int(row.displayAlignment);
-    key.elide = int(row.textElideMode);
-    key.direction = int(row.direction);
-    key.check = int(row.checkState);
-    key.position = int(row.viewItemPosition);
-    key.format = int(format);
     key.style = row.widget ? row.widget->style() : nullptr;
-    key.background = background.rgba();
+    key.direction = int(row.direction);
+    key.format = int(format);
+    key.background = background->rgba();
+    key.state = {int(row.state),         int(row.features),   int(row.displayAlignment),
+                 int(row.textElideMode), int(row.checkState), int(row.viewItemPosition)};
 
     const QSize screen = surface_of(row)->size() * ratio;
     pictures.setMaxCost(std::max(KEPT_BYTES_PER_PIXEL * screen.width() * screen.height(), 1));
@@ -199,7 +174,7 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     if (!kept) {
         // A null picture says that the style draws this row beyond its
         // bounds; the cache deletes what it cannot hold.
-        auto *picture = new QImage(drawn_alone(option, index, background, format, ratio));
+        auto *picture = new QImage(drawn_alone(option, index, *background, format, ratio));
         if (pictures.insert(key, picture, std::max(int(picture->sizeInBytes()), 1)))
             kept = picture;
     }

@@ -14,28 +14,30 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
-bool GroupBoxPictures::Key::operator==(const Key &other) const
-{
-    return size == other.size && title == other.title && palette == other.palette && style == other.style &&
-           enabled == other.enabled && active == other.active && direction == other.direction &&
-           format == other.format && background == other.background && under == other.under && font == other.font;
-}
+namespace {
 
-GroupBoxPictures::Key GroupBoxPictures::key_of(const QGroupBox *box, int format, QRgb background, quint64 under)
+// A box's state words in its key: whether it is enabled, whether its window
+// is active, and the serial of the picture under it.
+enum BoxState { ENABLED, ACTIVE, UNDER };
+
+} // namespace
+
+PictureKey GroupBoxPictures::key_of(const QGroupBox *box, int format, QRgb background, quint64 under)
 {
-    Key key;
-    key.size = box->size();
-    key.title = box->title();
+    PictureKey key;
+    key.text = box->title();
     key.font = box->font();
+    key.size = box->size();
     key.palette = box->palette().cacheKey();
     key.style = box->style();
-    key.enabled = box->isEnabled();
-    key.active = box->isActiveWindow();
     key.direction = int(box->layoutDirection());
     key.format = format;
     key.background = background;
-    key.under = under;
+    key.state[ENABLED] = box->isEnabled();
+    key.state[ACTIVE] = box->isActiveWindow();
+    key.state[UNDER] = qint64(under);
     return key;
 }
 
@@ -57,9 +59,9 @@ bool GroupBoxPictures::known_background(const QGroupBox *box, int format, QColor
             const auto kept = pictures.find(outer);
             if (kept == pictures.end() || kept->second.line_of_row.empty())
                 return false;
-            const Key &outer_key = kept->second.key;
+            const PictureKey &outer_key = kept->second.key;
             if (*under == 0) {
-                if (!(outer_key == key_of(outer, format, outer_key.background, outer_key.under)))
+                if (!(outer_key == key_of(outer, format, outer_key.background, quint64(outer_key.state[UNDER]))))
                     return false;
                 *under = kept->second.serial;
             }
@@ -67,10 +69,10 @@ bool GroupBoxPictures::known_background(const QGroupBox *box, int format, QColor
             return false;
         }
     }
-    const QBrush brush = window->palette().brush(window->backgroundRole());
-    if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
+    const std::optional<QColor> fill = plain_fill(window);
+    if (!fill)
         return false;
-    *color = brush.color();
+    *color = *fill;
     return true;
 }
 
@@ -100,7 +102,7 @@ bool GroupBoxPictures::eventFilter(QObject *watched, QEvent *event)
     quint64 under = 0;
     if (!known_background(box, int(target->format()), &background, &under))
         return false;
-    const Key key = key_of(box, int(target->format()), background.rgba(), under);
+    const PictureKey key = key_of(box, int(target->format()), background.rgba(), under);
 
     auto *paint = static_cast<QPaintEvent *>(event);
     Picture &picture = pictures[box];

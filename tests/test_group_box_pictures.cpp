@@ -10,6 +10,7 @@
 // ratios 1.25, 1.5 and 2.
 #include "editorinput.h"
 #include "groupboxpictures.h"
+#include "pictures.h"
 #include "qtcompat.h"
 #include "shownwindow.h"
 #include "testsupport.h"
@@ -74,22 +75,6 @@ QImage on_screen(QWidget *window)
         deliver();
     }
     return window->screen()->grabWindow(window->winId()).toImage();
-}
-
-QString first_difference(const QImage &kept_way, const QImage &style_way)
-{
-    if (kept_way.size() != style_way.size())
-        return u"sizes differ"_s;
-    for (int y = 0; y < kept_way.height(); ++y) {
-        for (int x = 0; x < kept_way.width(); ++x) {
-            if (kept_way.pixel(x, y) != style_way.pixel(x, y))
-                return u"pixel (%1, %2): %3 against the style's %4"_s.arg(x)
-                    .arg(y)
-                    .arg(kept_way.pixel(x, y), 8, 16)
-                    .arg(style_way.pixel(x, y), 8, 16);
-        }
-    }
-    return {};
 }
 
 QPalette dark_palette()
