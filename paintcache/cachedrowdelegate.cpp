@@ -84,7 +84,7 @@ CachedRowDelegate::CachedRowDelegate(QObject *parent) : QStyledItemDelegate(pare
 {}
 
 QImage CachedRowDelegate::drawn_alone(const QStyleOptionViewItem &option, const QModelIndex &index,
-                                      const QColor &background, QImage::Format format, qreal ratio) const
+                                      const QColor &background, QImage::Format format, int ratio) const
 {
     // Drawn with a margin around, which must stay plain: what a style draws
     // beyond the row falls onto the neighbouring rows, and a picture of the
@@ -122,15 +122,14 @@ QImage CachedRowDelegate::drawn_alone(const QStyleOptionViewItem &option, const 
         bottom = std::max(bottom, y);
     }
     // Only what the delegate drew is kept, at its place in the row: the rest
-    // of the row is the plain colour that the list has painted already. At
-    // whole pixel ratios the part starts on a whole logical pixel.
+    // of the row is the plain colour that the list has painted already. The
+    // part starts on a whole logical pixel.
     QRect drawn(QPoint(left, top), QPoint(right, bottom));
-    const int step = qRound(ratio) == ratio ? qRound(ratio) : 0;
-    if (drawn.isEmpty() || step == 0) {
+    if (drawn.isEmpty()) {
         drawn = inside;
     } else {
-        drawn.setLeft(inside.left() + (drawn.left() - inside.left()) / step * step);
-        drawn.setTop(inside.top() + (drawn.top() - inside.top()) / step * step);
+        drawn.setLeft(inside.left() + (drawn.left() - inside.left()) / ratio * ratio);
+        drawn.setTop(inside.top() + (drawn.top() - inside.top()) / ratio * ratio);
     }
     QImage row = picture.copy(drawn);
     row.setOffset(drawn.topLeft() - inside.topLeft());
@@ -142,19 +141,18 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 {
     QStyleOptionViewItem row = option;
     initStyleOption(&row, index);
-    // Drawn at whole device pixels only, so that the picture lands on the
-    // pixels it was drawn for. The focused row is drawn anew: a style's focus
+    // Drawn at whole device pixels and a whole device pixel ratio only, so
+    // that the picture lands on the pixels it was drawn for. The focused row is drawn anew: a style's focus
     // frame does not land on exactly the same pixels in a picture.
-    const bool whole_pixels = paints_whole_pixels(painter);
+    const int ratio = whole_pixel_ratio(painter);
     const QImage *target = painted_image(painter);
     const std::optional<QColor> background = plain_background(row);
-    if (!target || !whole_pixels || !background || !row.icon.isNull() || !row.rect.isValid() ||
+    if (!target || ratio == 0 || !background || !row.icon.isNull() || !row.rect.isValid() ||
         (row.state & QStyle::State_HasFocus)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     const QImage::Format format = target->format();
-    const qreal ratio = painter->device()->devicePixelRatioF();
     PictureKey key;
     key.text = row.text;
     key.font = row.font;

@@ -27,7 +27,7 @@ private:
     // what it drew (its offset says where in the row), or a null image if
     // the style draws beyond the row.
     [[nodiscard]] QImage drawn_alone(const QStyleOptionViewItem &option, const QModelIndex &index,
-                                     const QColor &background, QImage::Format format, qreal ratio) const;
+                                     const QColor &background, QImage::Format format, int ratio) const;
 
     // The least recently drawn go first.
     mutable QCache<PictureKey, QImage> pictures;

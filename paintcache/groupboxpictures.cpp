@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTransform>
 
 #include <algorithm>
 #include <optional>
@@ -24,9 +25,10 @@ enum BoxState { ENABLED, ACTIVE, UNDER };
 
 } // namespace
 
-PictureKey GroupBoxPictures::key_of(const QGroupBox *box, int format, QRgb background, quint64 under)
+PictureKey GroupBoxPictures::key_of(const QGroupBox *box, int format, int ratio, QRgb background, quint64 under)
 {
     PictureKey key;
+    key.ratio = ratio;
     key.text = box->title();
     key.font = box->font();
     key.size = box->size();
@@ -61,7 +63,8 @@ bool GroupBoxPictures::known_background(const QGroupBox *box, int format, QColor
                 return false;
             const PictureKey &outer_key = kept->second.key;
             if (*under == 0) {
-                if (!(outer_key == key_of(outer, format, outer_key.background, quint64(outer_key.state[UNDER]))))
+                if (!(outer_key == key_of(outer, format, int(outer_key.ratio), outer_key.background,
+                                          quint64(outer_key.state[UNDER]))))
                     return false;
                 *under = kept->second.serial;
             }
@@ -96,25 +99,27 @@ bool GroupBoxPictures::eventFilter(QObject *watched, QEvent *event)
         return false;
     QPainter painter(box);
     const QImage *target = painted_image(&painter);
-    if (!target || !paints_whole_pixels(&painter) || painter.device()->devicePixelRatioF() != 1)
+    const int ratio = whole_pixel_ratio(&painter);
+    if (!target || ratio == 0)
         return false;
     QColor background;
     quint64 under = 0;
     if (!known_background(box, int(target->format()), &background, &under))
         return false;
-    const PictureKey key = key_of(box, int(target->format()), background.rgba(), under);
+    const PictureKey key = key_of(box, int(target->format()), ratio, background.rgba(), under);
 
     auto *paint = static_cast<QPaintEvent *>(event);
     Picture &picture = pictures[box];
     if (picture.key == key && !picture.line_of_row.empty()) {
-        draw(painter, picture, paint->rect());
+        draw(painter, picture, paint->rect(), ratio);
         return true;
     }
     // Painted whole by the style, the box is kept as it then is on the
     // screen: exactly the pixels it leaves there.
     if (!paint->region().contains(box->rect()))
         return false;
-    const QRect place(QPoint(int(painter.deviceTransform().dx()), int(painter.deviceTransform().dy())), key.size);
+    const QRect place(QPoint(int(painter.deviceTransform().dx()), int(painter.deviceTransform().dy())),
+                      key.size * ratio);
     painter.end();
     if (!target->rect().contains(place))
         return false;
@@ -123,17 +128,22 @@ bool GroupBoxPictures::eventFilter(QObject *watched, QEvent *event)
     drawing = nullptr;
     picture.key = key;
     picture.serial = ++last_serial;
-    keep_lines(target->copy(place), picture);
+    // In device pixels, as they are drawn back.
+    QImage drawn = target->copy(place);
+    drawn.setDevicePixelRatio(1);
+    keep_lines(drawn, picture);
     return true;
 }
 
-void GroupBoxPictures::draw(QPainter &painter, const Picture &picture, const QRect &area)
+void GroupBoxPictures::draw(QPainter &painter, const Picture &picture, const QRect &area, int ratio)
 {
-    // Each run of equal lines is one tile of its line, copied as it is.
+    // Each run of equal lines is one tile of its line, copied as it is, in
+    // device pixels.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const int first_row = std::max(area.top(), 0);
-    const int last_row = std::min(area.bottom(), int(picture.line_of_row.size()) - 1);
-    const int width = picture.key.size.width();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    const int first_row = std::max(area.top() * ratio, 0);
+    const int last_row = std::min((area.bottom() + 1) * ratio - 1, int(picture.line_of_row.size()) - 1);
+    const int width = picture.key.size.width() * ratio;
     for (int row = first_row; row <= last_row;) {
         const int line = picture.line_of_row[row];
         int end = row + 1;

@@ -23,8 +23,9 @@ class QWidget;
 //
 // Only boxes that lie on the window's plain background, straight or inside
 // another box that is kept, are kept, and only where they are painted at
-// whole device pixels; a box over anything else is painted by the style
-// every time.
+// whole device pixels, at a whole device pixel ratio; a box over anything
+// else, or on a screen scaled by a fraction, is painted by the style every
+// time.
 class GroupBoxPictures : public QObject
 {
     Q_OBJECT
@@ -45,11 +46,11 @@ private:
         std::vector<int> line_of_row;
     };
 
-    [[nodiscard]] static PictureKey key_of(const QGroupBox *box, int format, QRgb background, quint64 under);
+    [[nodiscard]] static PictureKey key_of(const QGroupBox *box, int format, int ratio, QRgb background, quint64 under);
     // The colour and the picture under `box`, when what lies under it is
     // known.
     [[nodiscard]] bool known_background(const QGroupBox *box, int format, QColor *color, quint64 *under) const;
-    static void draw(QPainter &painter, const Picture &picture, const QRect &area);
+    static void draw(QPainter &painter, const Picture &picture, const QRect &area, int ratio);
     static void keep_lines(const QImage &drawn, Picture &picture);
 
     QWidget *window;

@@ -127,7 +127,17 @@ private slots:
         QFETCH(QString, style);
         QFETCH(bool, dark);
         QFETCH(QString, state);
-        const QPalette palette = QApplication::palette();
+        // The style and palette given back even when a comparison fails, so
+        // that the next row starts from the application's own.
+        const struct GivenBack
+        {
+            QPalette palette = QApplication::palette();
+            ~GivenBack()
+            {
+                QApplication::setPalette(palette);
+                QApplication::setStyle(nullptr);
+            }
+        } given_back;
         QApplication::setStyle(QStyleFactory::create(style));
         if (dark)
             QApplication::setPalette(dark_palette());
@@ -184,8 +194,6 @@ private slots:
             const QImage style_way = on_screen(window.get());
             QCOMPARE(first_difference(kept_way, style_way), QString());
         }
-        QApplication::setPalette(palette);
-        QApplication::setStyle(nullptr);
     }
 };
 

@@ -4,7 +4,7 @@
 // delegate, which keeps each row's picture, as with the toolkit's stock
 // delegate: enabled, disabled while a record is edited, with the selected row
 // focused, with a long row elided, in every style, with another font, at
-// device pixel ratios 1 and 2, and again after the state changes back.
+// device pixel ratios 1, 1.25, 1.5 and 2, and again after the state changes back.
 #include "editorinput.h"
 #include "pictures.h"
 #include "qtcompat.h"
@@ -93,7 +93,7 @@ private slots:
                                  u"long row elided"_s};
         for (const QString &style : zarvin_test::styles_of_this_platform()) {
             for (const QString &look : {u"default look"_s, u"large italic font"_s, u"tinted palette"_s}) {
-                for (const qreal ratio : {1.0, 2.0}) {
+                for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
                     for (const QString &state : states) {
                         QTest::addRow("%s, %s, ratio %g, %s", qPrintable(style), qPrintable(look), ratio,
                                       qPrintable(state))
