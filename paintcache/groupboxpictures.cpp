@@ -15,6 +15,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -161,6 +162,11 @@ void GroupBoxPictures::keep_lines(const QImage &drawn, Picture &picture)
     QHash<QByteArray, int> seen;
     const auto bytes = qsizetype(drawn.width()) * 4;
     for (int y = 0; y < drawn.height(); ++y) {
+        // Most lines are the one above them again.
+        if (y > 0 && std::memcmp(drawn.constScanLine(y), drawn.constScanLine(y - 1), size_t(bytes)) == 0) {
+            picture.line_of_row[y] = picture.line_of_row[y - 1];
+            continue;
+        }
         const QByteArray line(reinterpret_cast<const char *>(drawn.constScanLine(y)), bytes);
         const auto found = seen.constFind(line);
         if (found != seen.cend()) {
