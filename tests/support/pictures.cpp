@@ -2,6 +2,8 @@
 // Copyright 2026 zarvin developers
 #include "pictures.h"
 
+#include "qtcompat.h"
+
 #include <QImage>
 
 using namespace Qt::StringLiterals;
