@@ -129,10 +129,7 @@ bool GroupBoxPictures::eventFilter(QObject *watched, QEvent *event)
     drawing = nullptr;
     picture.key = key;
     picture.serial = ++last_serial;
-    // In device pixels, as they are drawn back.
-    QImage drawn = target->copy(place);
-    drawn.setDevicePixelRatio(1);
-    keep_lines(drawn, picture);
+    keep_lines(*target, place, picture);
     return true;
 }
 
@@ -155,19 +152,24 @@ void GroupBoxPictures::draw(QPainter &painter, const Picture &picture, const QRe
     }
 }
 
-void GroupBoxPictures::keep_lines(const QImage &drawn, Picture &picture)
+void GroupBoxPictures::keep_lines(const QImage &screen, const QRect &place, Picture &picture)
 {
+    // Read where they lie, without a copy of the whole box: a box's copy at
+    // ratio 2 is megabytes, and once freed the heap keeps them.
+    const auto line_at = [&screen, &place](int y) {
+        return screen.constScanLine(place.top() + y) + qsizetype(place.left()) * 4;
+    };
     picture.lines.clear();
-    picture.line_of_row.assign(drawn.height(), 0);
+    picture.line_of_row.assign(place.height(), 0);
     QHash<QByteArray, int> seen;
-    const auto bytes = qsizetype(drawn.width()) * 4;
-    for (int y = 0; y < drawn.height(); ++y) {
+    const auto bytes = qsizetype(place.width()) * 4;
+    for (int y = 0; y < place.height(); ++y) {
         // Most lines are the one above them again.
-        if (y > 0 && std::memcmp(drawn.constScanLine(y), drawn.constScanLine(y - 1), size_t(bytes)) == 0) {
+        if (y > 0 && std::memcmp(line_at(y), line_at(y - 1), size_t(bytes)) == 0) {
             picture.line_of_row[y] = picture.line_of_row[y - 1];
             continue;
         }
-        const QByteArray line(reinterpret_cast<const char *>(drawn.constScanLine(y)), bytes);
+        const QByteArray line(reinterpret_cast<const char *>(line_at(y)), bytes);
         const auto found = seen.constFind(line);
         if (found != seen.cend()) {
             picture.line_of_row[y] = *found;
@@ -175,7 +177,10 @@ void GroupBoxPictures::keep_lines(const QImage &drawn, Picture &picture)
         }
         const int index = int(picture.lines.size());
         seen.insert(line, index);
-        picture.lines.push_back(QPixmap::fromImage(drawn.copy(0, y, drawn.width(), 1)));
+        // In device pixels, as they are drawn back.
+        QImage kept = screen.copy(place.left(), place.top() + y, place.width(), 1);
+        kept.setDevicePixelRatio(1);
+        picture.lines.push_back(QPixmap::fromImage(kept));
         picture.line_of_row[y] = index;
     }
 }

@@ -51,7 +51,8 @@ private:
     // known.
     [[nodiscard]] bool known_background(const QGroupBox *box, int format, QColor *color, quint64 *under) const;
     static void draw(QPainter &painter, const Picture &picture, const QRect &area, int ratio);
-    static void keep_lines(const QImage &drawn, Picture &picture);
+    // Keeps the distinct lines of `place` on `screen`, in device pixels.
+    static void keep_lines(const QImage &screen, const QRect &place, Picture &picture);
 
     QWidget *window;
     std::map<const QGroupBox *, Picture> pictures;
