@@ -20,12 +20,16 @@
 
 namespace {
 
-// The pictures take at most this many bytes for each pixel of the list's
-// viewport: with one byte a pixel (see below), four screens of rows, enough
-// for the rows at the top, middle and end of a full list, each enabled and
-// disabled. With fewer, a round of actions over the whole list draws most
-// rows anew.
+// The pictures take at most this many bytes for each logical pixel of the
+// list's viewport: with one byte a device pixel (see below), four screens of
+// rows at ratio 1, enough for the rows at the top, middle and end of a full
+// list, each enabled and disabled. With fewer, a round of actions over the
+// whole list draws most rows anew.
 constexpr int KEPT_BYTES_PER_PIXEL = 4;
+// At higher ratios at most this many screens of device pixels: the rows at
+// one place of the list, enabled and disabled, as opening and closing the
+// editor paints them. Four screens at ratio 2 would be 3 MB.
+constexpr int KEPT_SCREENS = 2;
 
 // What a style may draw beyond a row, in logical pixels, and still be seen.
 constexpr int SPILL_MARGIN = 4;
@@ -166,8 +170,10 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     key.state = {int(row.state),         int(row.features),   int(row.displayAlignment),
                  int(row.textElideMode), int(row.checkState), int(row.viewItemPosition)};
 
-    const QSize screen = surface_of(row)->size() * ratio;
-    pictures.setMaxCost(std::max(KEPT_BYTES_PER_PIXEL * screen.width() * screen.height(), 1));
+    const QSize screen = surface_of(row)->size();
+    const int logical_pixels = screen.width() * screen.height();
+    pictures.setMaxCost(
+        std::max({KEPT_BYTES_PER_PIXEL * logical_pixels, KEPT_SCREENS * logical_pixels * ratio * ratio, 1}));
     const QImage *kept = pictures.object(key);
     if (!kept) {
         // A null picture says that the style draws this row beyond its
