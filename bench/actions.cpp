@@ -189,7 +189,7 @@ void measure_actions(Table &table, const Options &options)
         for (int rep = -2; rep < options.reps; ++rep) {
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 const Action &action = actions[i];
-                if (!action.available || !action.name.contains(options.action))
+                if (!action.available || !options.keeps_action(action.name))
                     continue;
                 action.before(driver);
                 wait_until_idle();

@@ -3,7 +3,7 @@
 // The benchmark's entry: reads the options, runs each part and prints the table.
 //
 //   zarvin_bench [--runs R] [--reps K] [--smoke] [--no-callgrind]
-//                [--sizes 1,30,100] [--only startup|memory|actions] [--action TEXT]
+//                [--sizes 1,30,100] [--only startup|memory|actions] [--action TEXT[|TEXT...]]
 //       the whole table; start-up, memory and instruction counts take R
 //       fresh processes each, the actions K samples each; --smoke counts no
 //       instructions of the actions and those of one start from exec each

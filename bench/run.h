@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -25,7 +26,19 @@ struct Options
     bool dump_samples = false;
     std::vector<int> sizes{1, 30, 100};
     QString only;
+    // Figures whose name holds any of these texts ("|" between them in
+    // --action); all when empty.
     QString action;
+
+    [[nodiscard]] bool keeps_action(const QString &name) const
+    {
+        if (action.isEmpty())
+            return true;
+        const QStringList texts = action.split(u'|', Qt::SkipEmptyParts);
+        return std::any_of(texts.cbegin(), texts.cend(), [&name](const QString &text) {
+            return name.contains(text);
+        });
+    }
 };
 
 // Runs the benchmark (or `program`) with these arguments in a fresh process

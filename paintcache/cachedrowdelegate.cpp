@@ -3,6 +3,7 @@
 #include "cachedrowdelegate.h"
 
 #include "paintedimage.h"
+#include "picturekey.h"
 #include "qtcompat.h"
 
 #include <QAbstractScrollArea>
@@ -15,15 +16,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-// The pictures take at most this many bytes for each pixel of the list's
-// viewport: with one byte a pixel (see below), four screens of rows, enough
-// for the rows at the top, middle and end of a full list, each enabled and
-// disabled. With fewer, a round of actions over the whole list draws most
-// rows anew.
+// The pictures take at most this many bytes for each logical pixel of the
+// list's viewport: with one byte a device pixel (see below), four screens of
+// rows at ratio 1, enough for the rows at the top, middle and end of a full
+// list, each enabled and disabled. With fewer, a round of actions over the
+// whole list draws most rows anew.
 constexpr int KEPT_BYTES_PER_PIXEL = 4;
+// At higher ratios at most this many screens of device pixels: the rows at
+// one place of the list, enabled and disabled, as opening and closing the
+// editor paints them. Four screens at ratio 2 would be 3 MB.
+constexpr int KEPT_SCREENS = 2;
 
 // What a style may draw beyond a row, in logical pixels, and still be seen.
 constexpr int SPILL_MARGIN = 4;
@@ -37,20 +43,12 @@ const QWidget *surface_of(const QStyleOptionViewItem &option)
 }
 
 // The colour the list paints under its rows, as the list's viewport fills
-// its background; a row is kept as a picture only over a plain opaque colour,
-// so that the picture holds exactly the pixels the stock delegate leaves
-// there.
-bool plain_background(const QStyleOptionViewItem &option, QColor *color)
+// its background, when the rows add no background of their own.
+std::optional<QColor> plain_background(const QStyleOptionViewItem &option)
 {
-    const QWidget *surface = surface_of(option);
-    if (!surface || !surface->autoFillBackground())
-        return false;
-    const QBrush base = surface->palette().brush(surface->backgroundRole());
-    if (base.style() != Qt::SolidPattern || base.color().alpha() != 255 ||
-        option.backgroundBrush.style() != Qt::NoBrush || (option.features & QStyleOptionViewItem::Alternate))
-        return false;
-    *color = base.color();
-    return true;
+    if (option.backgroundBrush.style() != Qt::NoBrush || (option.features & QStyleOptionViewItem::Alternate))
+        return std::nullopt;
+    return plain_fill(surface_of(option));
 }
 
 // A row's pixels as indices into a table of its colours' 32-bit words: a
@@ -86,26 +84,11 @@ QImage indexed(const QImage &picture)
 
 } // namespace
 
-bool CachedRowDelegate::RowKey::operator==(const RowKey &other) const
-{
-    return text == other.text && size == other.size && ratio == other.ratio && palette == other.palette &&
-           state == other.state && features == other.features && alignment == other.alignment && elide == other.elide &&
-           direction == other.direction && check == other.check && position == other.position &&
-           format == other.format && style == other.style && background == other.background && font == other.font;
-}
-
-decltype(qHash(0)) qHash(const CachedRowDelegate::RowKey &key, decltype(qHash(0)) seed) noexcept
-{
-    return qHash(key.text, seed) ^ qHash(key.size.width() * 65599 + key.size.height()) ^
-           qHash(key.state * 31 + key.format) ^ qHash(key.palette) ^ qHash(quintptr(key.style)) ^
-           qHash(key.font.pointSizeF());
-}
-
 CachedRowDelegate::CachedRowDelegate(QObject *parent) : QStyledItemDelegate(parent)
 {}
 
 QImage CachedRowDelegate::drawn_alone(const QStyleOptionViewItem &option, const QModelIndex &index,
-                                      const QColor &background, QImage::Format format, qreal ratio) const
+                                      const QColor &background, QImage::Format format, int ratio) const
 {
     // Drawn with a margin around, which must stay plain: what a style draws
     // beyond the row falls onto the neighbouring rows, and a picture of the
@@ -143,15 +126,14 @@ QImage CachedRowDelegate::drawn_alone(const QStyleOptionViewItem &option, const 
         bottom = std::max(bottom, y);
     }
     // Only what the delegate drew is kept, at its place in the row: the rest
-    // of the row is the plain colour that the list has painted already. At
-    // whole pixel ratios the part starts on a whole logical pixel.
+    // of the row is the plain colour that the list has painted already. The
+    // part starts on a whole logical pixel.
     QRect drawn(QPoint(left, top), QPoint(right, bottom));
-    const int step = qRound(ratio) == ratio ? qRound(ratio) : 0;
-    if (drawn.isEmpty() || step == 0) {
+    if (drawn.isEmpty()) {
         drawn = inside;
     } else {
-        drawn.setLeft(inside.left() + (drawn.left() - inside.left()) / step * step);
-        drawn.setTop(inside.top() + (drawn.top() - inside.top()) / step * step);
+        drawn.setLeft(inside.left() + (drawn.left() - inside.left()) / ratio * ratio);
+        drawn.setTop(inside.top() + (drawn.top() - inside.top()) / ratio * ratio);
     }
     QImage row = picture.copy(drawn);
     row.setOffset(drawn.topLeft() - inside.topLeft());
@@ -163,43 +145,40 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 {
     QStyleOptionViewItem row = option;
     initStyleOption(&row, index);
-    QColor background;
-    // Drawn at whole device pixels only, so that the picture lands on the
-    // pixels it was drawn for. The focused row is drawn anew: a style's focus
+    // Drawn at whole device pixels and a whole device pixel ratio only, so
+    // that the picture lands on the pixels it was drawn for. The focused row is drawn anew: a style's focus
     // frame does not land on exactly the same pixels in a picture.
-    const bool whole_pixels = paints_whole_pixels(painter);
+    const int ratio = whole_pixel_ratio(painter);
     const QImage *target = painted_image(painter);
-    if (!target || !whole_pixels || !plain_background(row, &background) || !row.icon.isNull() || !row.rect.isValid() ||
+    const std::optional<QColor> background = plain_background(row);
+    if (!target || ratio == 0 || !background || !row.icon.isNull() || !row.rect.isValid() ||
         (row.state & QStyle::State_HasFocus)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     const QImage::Format format = target->format();
-    const qreal ratio = painter->device()->devicePixelRatioF();
-    RowKey key;
+    PictureKey key;
     key.text = row.text;
     key.font = row.font;
     key.size = row.rect.size();
     key.ratio = ratio;
     key.palette = row.palette.cacheKey();
-    key.state = int(row.state);
-    key.features = int(row.features);
-    key.alignment = int(row.displayAlignment);
-    key.elide = int(row.textElideMode);
-    key.direction = int(row.direction);
-    key.check = int(row.checkState);
-    key.position = int(row.viewItemPosition);
-    key.format = int(format);
     key.style = row.widget ? row.widget->style() : nullptr;
-    key.background = background.rgba();
+    key.direction = int(row.direction);
+    key.format = int(format);
+    key.background = background->rgba();
+    key.state = {int(row.state),         int(row.features),   int(row.displayAlignment),
+                 int(row.textElideMode), int(row.checkState), int(row.viewItemPosition)};
 
-    const QSize screen = surface_of(row)->size() * ratio;
-    pictures.setMaxCost(std::max(KEPT_BYTES_PER_PIXEL * screen.width() * screen.height(), 1));
+    const QSize screen = surface_of(row)->size();
+    const int logical_pixels = screen.width() * screen.height();
+    pictures.setMaxCost(
+        std::max({KEPT_BYTES_PER_PIXEL * logical_pixels, KEPT_SCREENS * logical_pixels * ratio * ratio, 1}));
     const QImage *kept = pictures.object(key);
     if (!kept) {
         // A null picture says that the style draws this row beyond its
         // bounds; the cache deletes what it cannot hold.
-        auto *picture = new QImage(drawn_alone(option, index, background, format, ratio));
+        auto *picture = new QImage(drawn_alone(option, index, *background, format, ratio));
         if (pictures.insert(key, picture, std::max(int(picture->sizeInBytes()), 1)))
             kept = picture;
     }

@@ -2,14 +2,11 @@
 // Copyright 2026 zarvin developers
 #pragma once
 
-#include <QCache>
-#include <QFont>
-#include <QHash>
-#include <QImage>
-#include <QString>
-#include <QStyledItemDelegate>
+#include "picturekey.h"
 
-class QStyle;
+#include <QCache>
+#include <QImage>
+#include <QStyledItemDelegate>
 
 // Paints the record list's rows as the toolkit's stock delegate does, but
 // keeps each row's picture and draws it again until the row's text, font,
@@ -25,39 +22,14 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // Everything a row's picture depends on.
-    struct RowKey
-    {
-        QString text;
-        QFont font;
-        QSize size;
-        qreal ratio = 1;
-        qint64 palette = 0;
-        int state = 0;
-        int features = 0;
-        int alignment = 0;
-        int elide = 0;
-        int direction = 0;
-        int check = 0;
-        int position = 0;
-        int format = 0;
-        const QStyle *style = nullptr;
-        QRgb background = 0;
-
-        [[nodiscard]] bool operator==(const RowKey &other) const;
-    };
-
 private:
     // The row drawn by the stock delegate onto the plain background, cut to
     // what it drew (its offset says where in the row), or a null image if
     // the style draws beyond the row.
     [[nodiscard]] QImage drawn_alone(const QStyleOptionViewItem &option, const QModelIndex &index,
-                                     const QColor &background, QImage::Format format, qreal ratio) const;
+                                     const QColor &background, QImage::Format format, int ratio) const;
 
     // The least recently drawn go first.
-    mutable QCache<RowKey, QImage> pictures;
+    mutable QCache<PictureKey, QImage> pictures;
     mutable QImage buffer;
 };
-
-// Hashes the cheap parts of the key; equal keys compare their fonts too.
-[[nodiscard]] decltype(qHash(0)) qHash(const CachedRowDelegate::RowKey &key, decltype(qHash(0)) seed = 0) noexcept;

@@ -12,30 +12,35 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTransform>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
-bool GroupBoxPictures::Key::operator==(const Key &other) const
-{
-    return size == other.size && title == other.title && palette == other.palette && style == other.style &&
-           enabled == other.enabled && active == other.active && direction == other.direction &&
-           format == other.format && background == other.background && under == other.under && font == other.font;
-}
+namespace {
 
-GroupBoxPictures::Key GroupBoxPictures::key_of(const QGroupBox *box, int format, QRgb background, quint64 under)
+// A box's state words in its key: whether it is enabled, whether its window
+// is active, and the serial of the picture under it.
+enum BoxState { ENABLED, ACTIVE, UNDER };
+
+} // namespace
+
+PictureKey GroupBoxPictures::key_of(const QGroupBox *box, int format, int ratio, QRgb background, quint64 under)
 {
-    Key key;
-    key.size = box->size();
-    key.title = box->title();
+    PictureKey key;
+    key.ratio = ratio;
+    key.text = box->title();
     key.font = box->font();
+    key.size = box->size();
     key.palette = box->palette().cacheKey();
     key.style = box->style();
-    key.enabled = box->isEnabled();
-    key.active = box->isActiveWindow();
     key.direction = int(box->layoutDirection());
     key.format = format;
     key.background = background;
-    key.under = under;
+    key.state[ENABLED] = box->isEnabled();
+    key.state[ACTIVE] = box->isActiveWindow();
+    key.state[UNDER] = qint64(under);
     return key;
 }
 
@@ -57,9 +62,10 @@ bool GroupBoxPictures::known_background(const QGroupBox *box, int format, QColor
             const auto kept = pictures.find(outer);
             if (kept == pictures.end() || kept->second.line_of_row.empty())
                 return false;
-            const Key &outer_key = kept->second.key;
+            const PictureKey &outer_key = kept->second.key;
             if (*under == 0) {
-                if (!(outer_key == key_of(outer, format, outer_key.background, outer_key.under)))
+                if (!(outer_key == key_of(outer, format, int(outer_key.ratio), outer_key.background,
+                                          quint64(outer_key.state[UNDER]))))
                     return false;
                 *under = kept->second.serial;
             }
@@ -67,10 +73,10 @@ bool GroupBoxPictures::known_background(const QGroupBox *box, int format, QColor
             return false;
         }
     }
-    const QBrush brush = window->palette().brush(window->backgroundRole());
-    if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
+    const std::optional<QColor> fill = plain_fill(window);
+    if (!fill)
         return false;
-    *color = brush.color();
+    *color = *fill;
     return true;
 }
 
@@ -94,25 +100,27 @@ bool GroupBoxPictures::eventFilter(QObject *watched, QEvent *event)
         return false;
     QPainter painter(box);
     const QImage *target = painted_image(&painter);
-    if (!target || !paints_whole_pixels(&painter) || painter.device()->devicePixelRatioF() != 1)
+    const int ratio = whole_pixel_ratio(&painter);
+    if (!target || ratio == 0)
         return false;
     QColor background;
     quint64 under = 0;
     if (!known_background(box, int(target->format()), &background, &under))
         return false;
-    const Key key = key_of(box, int(target->format()), background.rgba(), under);
+    const PictureKey key = key_of(box, int(target->format()), ratio, background.rgba(), under);
 
     auto *paint = static_cast<QPaintEvent *>(event);
     Picture &picture = pictures[box];
     if (picture.key == key && !picture.line_of_row.empty()) {
-        draw(painter, picture, paint->rect());
+        draw(painter, picture, paint->rect(), ratio);
         return true;
     }
     // Painted whole by the style, the box is kept as it then is on the
     // screen: exactly the pixels it leaves there.
     if (!paint->region().contains(box->rect()))
         return false;
-    const QRect place(QPoint(int(painter.deviceTransform().dx()), int(painter.deviceTransform().dy())), key.size);
+    const QRect place(QPoint(int(painter.deviceTransform().dx()), int(painter.deviceTransform().dy())),
+                      key.size * ratio);
     painter.end();
     if (!target->rect().contains(place))
         return false;
@@ -121,17 +129,19 @@ bool GroupBoxPictures::eventFilter(QObject *watched, QEvent *event)
     drawing = nullptr;
     picture.key = key;
     picture.serial = ++last_serial;
-    keep_lines(target->copy(place), picture);
+    keep_lines(*target, place, picture);
     return true;
 }
 
-void GroupBoxPictures::draw(QPainter &painter, const Picture &picture, const QRect &area)
+void GroupBoxPictures::draw(QPainter &painter, const Picture &picture, const QRect &area, int ratio)
 {
-    // Each run of equal lines is one tile of its line, copied as it is.
+    // Each run of equal lines is one tile of its line, copied as it is, in
+    // device pixels.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const int first_row = std::max(area.top(), 0);
-    const int last_row = std::min(area.bottom(), int(picture.line_of_row.size()) - 1);
-    const int width = picture.key.size.width();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    const int first_row = std::max(area.top() * ratio, 0);
+    const int last_row = std::min((area.bottom() + 1) * ratio - 1, int(picture.line_of_row.size()) - 1);
+    const int width = picture.key.size.width() * ratio;
     for (int row = first_row; row <= last_row;) {
         const int line = picture.line_of_row[row];
         int end = row + 1;
@@ -142,14 +152,24 @@ void GroupBoxPictures::draw(QPainter &painter, const Picture &picture, const QRe
     }
 }
 
-void GroupBoxPictures::keep_lines(const QImage &drawn, Picture &picture)
+void GroupBoxPictures::keep_lines(const QImage &screen, const QRect &place, Picture &picture)
 {
+    // Read where they lie, without a copy of the whole box: a box's copy at
+    // ratio 2 is megabytes, and once freed the heap keeps them.
+    const auto line_at = [&screen, &place](int y) {
+        return screen.constScanLine(place.top() + y) + qsizetype(place.left()) * 4;
+    };
     picture.lines.clear();
-    picture.line_of_row.assign(drawn.height(), 0);
+    picture.line_of_row.assign(place.height(), 0);
     QHash<QByteArray, int> seen;
-    const auto bytes = qsizetype(drawn.width()) * 4;
-    for (int y = 0; y < drawn.height(); ++y) {
-        const QByteArray line(reinterpret_cast<const char *>(drawn.constScanLine(y)), bytes);
+    const auto bytes = qsizetype(place.width()) * 4;
+    for (int y = 0; y < place.height(); ++y) {
+        // Most lines are the one above them again.
+        if (y > 0 && std::memcmp(line_at(y), line_at(y - 1), size_t(bytes)) == 0) {
+            picture.line_of_row[y] = picture.line_of_row[y - 1];
+            continue;
+        }
+        const QByteArray line(reinterpret_cast<const char *>(line_at(y)), bytes);
         const auto found = seen.constFind(line);
         if (found != seen.cend()) {
             picture.line_of_row[y] = *found;
@@ -157,7 +177,10 @@ void GroupBoxPictures::keep_lines(const QImage &drawn, Picture &picture)
         }
         const int index = int(picture.lines.size());
         seen.insert(line, index);
-        picture.lines.push_back(QPixmap::fromImage(drawn.copy(0, y, drawn.width(), 1)));
+        // In device pixels, as they are drawn back.
+        QImage kept = screen.copy(place.left(), place.top() + y, place.width(), 1);
+        kept.setDevicePixelRatio(1);
+        picture.lines.push_back(QPixmap::fromImage(kept));
         picture.line_of_row[y] = index;
     }
 }

@@ -2,11 +2,10 @@
 // Copyright 2026 zarvin developers
 #pragma once
 
-#include <QFont>
-#include <QImage>
+#include "picturekey.h"
+
 #include <QObject>
 #include <QPixmap>
-#include <QString>
 
 #include <map>
 #include <vector>
@@ -24,8 +23,9 @@ class QWidget;
 //
 // Only boxes that lie on the window's plain background, straight or inside
 // another box that is kept, are kept, and only where they are painted at
-// whole device pixels; a box over anything else is painted by the style
-// every time.
+// whole device pixels, at a whole device pixel ratio; a box over anything
+// else, or on a screen scaled by a fraction, is painted by the style every
+// time.
 class GroupBoxPictures : public QObject
 {
     Q_OBJECT
@@ -37,40 +37,22 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Everything a box's picture depends on.
-    struct Key
-    {
-        QSize size;
-        QString title;
-        QFont font;
-        qint64 palette = 0;
-        const void *style = nullptr;
-        bool enabled = false;
-        bool active = false;
-        int direction = 0;
-        int format = 0;
-        QRgb background = 0;
-        // The picture of the group box this one lies in, if any.
-        quint64 under = 0;
-
-        [[nodiscard]] bool operator==(const Key &other) const;
-    };
-
     struct Picture
     {
-        Key key;
+        PictureKey key;
         quint64 serial = 0;
         // The distinct lines, and which of them each line of the box is.
         std::vector<QPixmap> lines;
         std::vector<int> line_of_row;
     };
 
-    [[nodiscard]] static Key key_of(const QGroupBox *box, int format, QRgb background, quint64 under);
+    [[nodiscard]] static PictureKey key_of(const QGroupBox *box, int format, int ratio, QRgb background, quint64 under);
     // The colour and the picture under `box`, when what lies under it is
     // known.
     [[nodiscard]] bool known_background(const QGroupBox *box, int format, QColor *color, quint64 *under) const;
-    static void draw(QPainter &painter, const Picture &picture, const QRect &area);
-    static void keep_lines(const QImage &drawn, Picture &picture);
+    static void draw(QPainter &painter, const Picture &picture, const QRect &area, int ratio);
+    // Keeps the distinct lines of `place` on `screen`, in device pixels.
+    static void keep_lines(const QImage &screen, const QRect &place, Picture &picture);
 
     QWidget *window;
     std::map<const QGroupBox *, Picture> pictures;

@@ -19,9 +19,18 @@ const QImage *painted_image(QPainter *painter)
     return QImage::toPixelFormat(image->format()).bitsPerPixel() == 32 ? image : nullptr;
 }
 
-bool paints_whole_pixels(const QPainter *painter)
+int whole_pixel_ratio(QPainter *painter)
 {
     const QTransform &transform = painter->deviceTransform();
-    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx()) &&
-           transform.dy() == std::floor(transform.dy());
+    // The ratio of what is painted on: a widget rendered onto an image paints
+    // at the image's ratio, not at its screen's.
+    const QPaintDevice *device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+    if (!device)
+        return 0;
+    const qreal ratio = device->devicePixelRatioF();
+    if (ratio < 1 || ratio != std::floor(ratio) || transform.type() > QTransform::TxScale || transform.m11() != ratio ||
+        transform.m22() != ratio || transform.dx() != std::floor(transform.dx()) ||
+        transform.dy() != std::floor(transform.dy()))
+        return 0;
+    return int(ratio);
 }

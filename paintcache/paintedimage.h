@@ -10,7 +10,11 @@ class QPainter;
 // Null for any other device.
 [[nodiscard]] const QImage *painted_image(QPainter *painter);
 
-// Whether the painter maps logical pixels onto device pixels by a whole
-// translation alone, so that a picture drawn there lands on the pixels it was
-// drawn for.
-[[nodiscard]] bool paints_whole_pixels(const QPainter *painter);
+// The device pixel ratio at which the painter maps logical pixels onto whole
+// device pixels: a whole ratio, the device's own, the same both ways, and a
+// move by whole device pixels, so that a picture drawn there at that ratio
+// lands on the pixels it was drawn for. Zero for anything else: a fractional
+// ratio, where a logical pixel's edge falls inside a device pixel and what
+// the style draws there depends on where the widget lies, a rotation, or a
+// move between device pixels.
+[[nodiscard]] int whole_pixel_ratio(QPainter *painter);

@@ -10,6 +10,7 @@
 // ratios 1.25, 1.5 and 2.
 #include "editorinput.h"
 #include "groupboxpictures.h"
+#include "pictures.h"
 #include "qtcompat.h"
 #include "shownwindow.h"
 #include "testsupport.h"
@@ -76,22 +77,6 @@ QImage on_screen(QWidget *window)
     return window->screen()->grabWindow(window->winId()).toImage();
 }
 
-QString first_difference(const QImage &kept_way, const QImage &style_way)
-{
-    if (kept_way.size() != style_way.size())
-        return u"sizes differ"_s;
-    for (int y = 0; y < kept_way.height(); ++y) {
-        for (int x = 0; x < kept_way.width(); ++x) {
-            if (kept_way.pixel(x, y) != style_way.pixel(x, y))
-                return u"pixel (%1, %2): %3 against the style's %4"_s.arg(x)
-                    .arg(y)
-                    .arg(kept_way.pixel(x, y), 8, 16)
-                    .arg(style_way.pixel(x, y), 8, 16);
-        }
-    }
-    return {};
-}
-
 QPalette dark_palette()
 {
     QPalette dark;
@@ -142,7 +127,17 @@ private slots:
         QFETCH(QString, style);
         QFETCH(bool, dark);
         QFETCH(QString, state);
-        const QPalette palette = QApplication::palette();
+        // The style and palette given back even when a comparison fails, so
+        // that the next row starts from the application's own.
+        const struct GivenBack
+        {
+            QPalette palette = QApplication::palette();
+            ~GivenBack()
+            {
+                QApplication::setPalette(palette);
+                QApplication::setStyle(nullptr);
+            }
+        } given_back;
         QApplication::setStyle(QStyleFactory::create(style));
         if (dark)
             QApplication::setPalette(dark_palette());
@@ -199,8 +194,6 @@ private slots:
             const QImage style_way = on_screen(window.get());
             QCOMPARE(first_difference(kept_way, style_way), QString());
         }
-        QApplication::setPalette(palette);
-        QApplication::setStyle(nullptr);
     }
 };
 

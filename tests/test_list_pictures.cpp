@@ -4,8 +4,9 @@
 // delegate, which keeps each row's picture, as with the toolkit's stock
 // delegate: enabled, disabled while a record is edited, with the selected row
 // focused, with a long row elided, in every style, with another font, at
-// device pixel ratios 1 and 2, and again after the state changes back.
+// device pixel ratios 1, 1.25, 1.5 and 2, and again after the state changes back.
 #include "editorinput.h"
+#include "pictures.h"
 #include "qtcompat.h"
 #include "shownwindow.h"
 #include "testsupport.h"
@@ -39,23 +40,6 @@ QImage picture(QListWidget *list, qreal ratio)
     image.fill(Qt::transparent);
     list->render(&image);
     return image;
-}
-
-// The first pixel where the two pictures differ, for the failure message.
-QString first_difference(const QImage &window_way, const QImage &stock_way)
-{
-    if (window_way.size() != stock_way.size())
-        return u"sizes differ"_s;
-    for (int y = 0; y < window_way.height(); ++y) {
-        for (int x = 0; x < window_way.width(); ++x) {
-            if (window_way.pixel(x, y) != stock_way.pixel(x, y))
-                return u"pixel (%1, %2): %3 against the stock %4"_s.arg(x)
-                    .arg(y)
-                    .arg(window_way.pixel(x, y), 8, 16)
-                    .arg(stock_way.pixel(x, y), 8, 16);
-        }
-    }
-    return {};
 }
 
 // Enters one record for each name through the editor, as a person does.
@@ -109,7 +93,7 @@ private slots:
                                  u"long row elided"_s};
         for (const QString &style : zarvin_test::styles_of_this_platform()) {
             for (const QString &look : {u"default look"_s, u"large italic font"_s, u"tinted palette"_s}) {
-                for (const qreal ratio : {1.0, 2.0}) {
+                for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
                     for (const QString &state : states) {
                         QTest::addRow("%s, %s, ratio %g, %s", qPrintable(style), qPrintable(look), ratio,
                                       qPrintable(state))
