@@ -2,6 +2,8 @@
 // Copyright 2026 zarvin developers
 #include "layoutparts.h"
 
+#include "interfacefactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMenuBar>
@@ -23,7 +25,7 @@ bool is_stack(QObject *object)
 
 // Toolkit workaround (Qt 6.4, with Orca 43): a stack of pages is a layered pane named after the group box around it.
 // Guarded by orca_transcript.py's NEVER_HEARD and its first step.
-class LayoutStackInterface : public QAccessibleWidget
+class LayoutStackInterface : public QAccessibleWidget, public OwnAccessibleInterface
 {
 public:
     explicit LayoutStackInterface(QWidget *stack) : QAccessibleWidget(stack, QAccessible::LayeredPane)
@@ -82,7 +84,7 @@ bool is_empty_bar(QObject *object)
     return bar && (qobject_cast<QMenuBar *>(object) || qobject_cast<QToolBar *>(object)) && bar->actions().isEmpty();
 }
 
-class EmptyBarInterface : public QAccessibleWidget
+class EmptyBarInterface : public QAccessibleWidget, public OwnAccessibleInterface
 {
 public:
     explicit EmptyBarInterface(QWidget *bar)
@@ -98,7 +100,7 @@ public:
     }
 };
 
-QAccessibleInterface *stack_interface(const QString & /*class_name*/, QObject *object)
+QAccessibleInterface *layout_part_interface(const QString & /*class_name*/, QObject *object)
 {
     if (is_stack(object))
         return new LayoutStackInterface(static_cast<QWidget *>(object));
@@ -107,28 +109,14 @@ QAccessibleInterface *stack_interface(const QString & /*class_name*/, QObject *o
     return nullptr;
 }
 
+bool is_layout_part(QObject *object)
+{
+    return is_stack(object) || is_empty_bar(object);
+}
+
 } // namespace
 
 void pass_over_layout_parts(QWidget *window)
 {
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(stack_interface);
-        return true;
-    }();
-    Q_UNUSED(factory_installed);
-    // The stacks' interfaces may have been made while the form was built.
-    const QList<QStackedWidget *> stacks = window->findChildren<QStackedWidget *>();
-    for (QStackedWidget *stack : stacks) {
-        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(stack);
-        if (made && !dynamic_cast<LayoutStackInterface *>(made))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
-    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
-    for (QWidget *bar : widgets) {
-        if (!is_empty_bar(bar))
-            continue;
-        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(bar);
-        if (made && !dynamic_cast<EmptyBarInterface *>(made))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
+    use_interface_factory(window, layout_part_interface, is_layout_part);
 }

@@ -2,6 +2,8 @@
 // Copyright 2026 zarvin developers
 #include "textinterfaces.h"
 
+#include "interfacefactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDateEdit>
@@ -26,6 +28,7 @@ namespace {
 // typing does and under the same rule and limit: what the field would
 // refuse from the keyboard it refuses from them, and says why.
 class LineEditInterface : public QAccessibleWidget,
+                          public OwnAccessibleInterface,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface
 {
@@ -187,7 +190,7 @@ private:
 // the last letter and warns about it on the terminal.
 // Toolkit workaround (Qt 6.4): a text browser's interface asks for the place past its last letter, and warns.
 // Guarded by test_accessibility::theCardsContactsAreReadToTheLastLetter.
-class TextBrowserInterface : public QAccessibleWidget, public QAccessibleTextInterface
+class TextBrowserInterface : public QAccessibleWidget, public OwnAccessibleInterface, public QAccessibleTextInterface
 {
 public:
     explicit TextBrowserInterface(QTextBrowser *browser) : QAccessibleWidget(browser, QAccessible::StaticText)
@@ -339,6 +342,7 @@ bool is_read_only_browser(QObject *object)
 // Toolkit workaround (Qt 6.4): a spin box's accessible text is set without its validator, and its value clamped.
 // Guarded by atspi_fields.py and test_accessibility::assistiveTechnologySetsTheNumbersUnderTheirRules.
 class SpinBoxInterface : public QAccessibleWidget,
+                         public OwnAccessibleInterface,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface,
                          public QAccessibleValueInterface
@@ -533,23 +537,14 @@ QAccessibleInterface *text_interface(const QString & /*class_name*/, QObject *ob
     return nullptr;
 }
 
+bool is_text_field(QObject *object)
+{
+    return is_plain_line_edit(object) || is_read_only_browser(object) || is_spin_box(object);
+}
+
 } // namespace
 
 void read_texts_whole(QWidget *window)
 {
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(text_interface);
-        return true;
-    }();
-    Q_UNUSED(factory_installed);
-    // The fields' interfaces may have been made while the form was built.
-    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
-        if (!is_plain_line_edit(widget) && !is_read_only_browser(widget) && !is_spin_box(widget))
-            continue;
-        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
-        if (made && !dynamic_cast<LineEditInterface *>(made) && !dynamic_cast<TextBrowserInterface *>(made) &&
-            !dynamic_cast<SpinBoxInterface *>(made))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
+    use_interface_factory(window, text_interface, is_text_field);
 }
