@@ -150,9 +150,12 @@ def expect_clean_end(code, lines, allowed=()):
         raise RowFailed(f"printed on stderr: {stray}")
 
 
-def expect_told_end(code, lines, sentences, naming=()):
+def expect_told_end(code, lines, sentences, naming=(), allowed=()):
+    """The program ended with status 1, saying one of `sentences` and then a
+    line naming each of `naming`; before them only what `allowed` begins."""
     if code != 1:
         raise RowFailed(f"exit status {code}, not 1; stderr: {lines}")
+    lines = [line for line in lines if not any(line.startswith(prefix) for prefix in allowed)]
     if len(lines) != 2 or lines[0] not in sentences or not all(word in lines[1] for word in naming):
         raise RowFailed(f"stderr is not the sentence and one line naming {list(naming)}: {lines}")
 
@@ -169,7 +172,9 @@ def memory_rows(program, server):
             if code == 0:
                 expect_clean_end(code, lines, allowed=SHORT_OF_MEMORY_NOTES)
             else:
-                expect_told_end(code, lines, (NO_MEMORY, NO_SESSION))
+                # The toolkit may have noted an image it could not make
+                # before the memory ran out for good.
+                expect_told_end(code, lines, (NO_MEMORY, NO_SESSION), allowed=SHORT_OF_MEMORY_NOTES)
 
         rows.append((f"{mib} MiB of address space, SIGTERM once the window is up", started_short))
     for spare in (2, 16):
@@ -187,7 +192,7 @@ def memory_rows(program, server):
             if code == 0:
                 expect_clean_end(code, lines, allowed=SHORT_OF_MEMORY_NOTES)
             else:
-                expect_told_end(code, lines, (NO_MEMORY,))
+                expect_told_end(code, lines, (NO_MEMORY,), allowed=SHORT_OF_MEMORY_NOTES)
 
         rows.append((f"address space lowered to the window's size + {spare} MiB, then edited", lowered))
     return rows
