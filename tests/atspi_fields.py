@@ -115,6 +115,10 @@ def run(pyatspi, failures):
     check(failures, "an experience past its maximum set", experience.queryValue().currentValue, 0.0)
     experience.queryEditableText().setTextContents("x лет")
     check(failures, "letters set as the experience", text_of(experience), "0 лет")
+    experience.queryEditableText().setTextContents("7")
+    check(failures, "the experience set as its digit", text_of(experience), "7 лет")
+    salary.queryEditableText().setTextContents("30000")
+    check(failures, "the salary set as its digits", salary.queryValue().currentValue, 30000.0)
     experience.queryValue().currentValue = 5
     check(failures, "the experience set", experience.queryValue().currentValue, 5.0)
     salary.queryValue().currentValue = 25000

@@ -379,6 +379,12 @@ private slots:
         years_text->replaceText(0, experience_accessible->textInterface()->characterCount(), u"x лет"_s);
         QCOMPARE(experience->text(), u"5 лет"_s);
         QCOMPARE(experience_accessible->textInterface()->text(0, 5), u"5 лет"_s);
+        // A number is its value, with or without the word after it.
+        years_text->replaceText(0, experience_accessible->textInterface()->characterCount(), u"7"_s);
+        QCOMPARE(experience->value(), 7);
+        QVERIFY(experience->maximum() < 70);
+        years_text->insertText(1, u"0"_s);
+        QCOMPARE(experience->value(), 7);
     }
 
     void theCardsContactsAreReadToTheLastLetter()

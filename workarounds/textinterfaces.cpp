@@ -471,18 +471,41 @@ public:
 
     void deleteText(int start, int end) override
     {
-        if (QAccessibleEditableTextInterface *line = editable_line())
-            line->deleteText(start, end);
+        replaceText(start, end, QString());
     }
     void insertText(int offset, const QString &text) override
     {
-        if (QAccessibleEditableTextInterface *line = editable_line())
-            line->insertText(offset, text);
+        replaceText(offset, offset, text);
     }
     void replaceText(int start, int end, const QString &text) override
     {
-        if (QAccessibleEditableTextInterface *line = editable_line())
+        auto *numbers = qobject_cast<QSpinBox *>(box());
+        QAccessibleEditableTextInterface *line = editable_line();
+        if (!line)
+            return;
+        if (!numbers) {
             line->replaceText(start, end, text);
+            return;
+        }
+        // A number is taken with or without the field's words around it
+        // ("7", "7 лет"), as the value it names, under the value's rules.
+        const QString shown = box()->text();
+        const int size = int(shown.size());
+        start = std::clamp(start, 0, size);
+        end = std::clamp(end, start, size);
+        QString wanted = (shown.left(start) + text + shown.mid(end)).trimmed();
+        const QString prefix = numbers->prefix().trimmed();
+        const QString suffix = numbers->suffix().trimmed();
+        if (!prefix.isEmpty() && wanted.startsWith(prefix))
+            wanted = wanted.mid(prefix.size()).trimmed();
+        if (!suffix.isEmpty() && wanted.endsWith(suffix))
+            wanted.chop(suffix.size());
+        bool number = false;
+        const int value = wanted.trimmed().toInt(&number);
+        if (number)
+            setCurrentValue(value);
+        else if (QLineEdit *edit = line_edit(); edit && box()->isEnabled() && box()->isVisible())
+            Q_EMIT edit->inputRejected();
     }
     void setText(QAccessible::Text type, const QString &text) override
     {
