@@ -68,6 +68,13 @@ bool is_lone_alt(const QKeyEvent &event)
     return (event.key() == Qt::Key_Alt || event.key() == Qt::Key_Meta) && event.modifiers() == Qt::AltModifier;
 }
 
+// Whether `event` carries no key and no text, as a key that only switches
+// the keyboard layout arrives.
+bool is_no_key(const QKeyEvent &event)
+{
+    return event.key() == 0 && event.text().isEmpty();
+}
+
 // Whether `window` has a menu bar with nothing in it.
 bool has_empty_menu_bar(const QWidget *window)
 {
@@ -143,6 +150,15 @@ bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
         // alone as the start of its keyboard navigation, even with no menu in the bar: the bar, not shown, takes the
         // focus and swallows the next keys, and the Escape that ends it also cancels the editor. Claimed here, before
         // the window sees it, Alt does nothing. Guarded by test_gestures_x::altAloneLeavesTheKeysWithTheFocusedWidget.
+        key->accept();
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride && is_no_key(*key)) {
+        // Toolkit workaround (Qt 6.4, with the windows platform under Wine 8): a layout switch arrives as key 0.
+        // The shortcut map takes key 0 as the start of every shortcut and, in that partial match, swallows the next
+        // key without offering it to the window: the first Alt+С after Caps Lock switched the layout pressed
+        // nothing. Claimed here, key 0 never reaches the map.
+        // Guarded by scripts/windows-smoke (its mnemonics after a Caps Lock switch).
         key->accept();
         return true;
     }

@@ -93,8 +93,8 @@ ZARVIN_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-d
 # What it needs besides when it builds that toolkit from Debian's source.
 ZARVIN_WINDOWS_QT_SOURCE_PACKAGES=(dpkg-dev perl python3 qt6-translations-l10n)
 # What scripts/windows-smoke needs: an X server with a window manager, tools
-# to read the screen, and unzip.
-ZARVIN_WINDOWS_SMOKE_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick openbox unzip)
+# to read the screen and to set and press its keys, and unzip.
+ZARVIN_WINDOWS_SMOKE_PACKAGES=(xvfb xauth xdotool x11-utils x11-xkb-utils python3-xlib imagemagick openbox unzip)
 # check_window_icon WINDOW FOLDER ICONS SIZE...: the X window WINDOW's
 # _NET_WM_ICON, which the title bar and the window list show, must hold the
 # icon of the folder ICONS (data/icons) in each SIZE, pixel for pixel; FOLDER
