@@ -63,6 +63,9 @@ qt6_style_packages() {
         echo "${ZARVIN_QT6_STYLE_PACKAGES_DEBIAN13[@]}"
     fi
 }
+# What scripts/gtk-theme needs besides the tests' packages and the styles: a
+# session bus of its own.
+ZARVIN_GTK_THEME_PACKAGES=(dbus-daemon)
 # What scripts/fuzz needs besides: clang and its libFuzzer runtime.
 ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What scripts/screen-reader needs besides the build: the screen reader and
