@@ -32,7 +32,9 @@ class QWidget;
 // which it makes).
 //
 // Alt pressed alone leaves the keyboard where it is while the window's menu
-// bar holds nothing.
+// bar holds nothing. A key that carries no key and no text, as a layout
+// switch arrives on Windows, is kept from the toolkit's shortcut handling,
+// so that the mnemonic after it acts.
 class ButtonKeys : public QObject
 {
     Q_OBJECT
