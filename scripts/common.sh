@@ -64,8 +64,9 @@ qt6_style_packages() {
     fi
 }
 # What scripts/gtk-theme needs besides the tests' packages and the styles: a
-# session bus of its own.
-ZARVIN_GTK_THEME_PACKAGES=(dbus-daemon)
+# session bus of its own and, on it, the accessibility bus that a desktop
+# has (GTK asks for it, and warns on stderr when the bus cannot be found).
+ZARVIN_GTK_THEME_PACKAGES=(dbus-daemon at-spi2-core)
 # What scripts/fuzz needs besides: clang and its libFuzzer runtime.
 ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What scripts/screen-reader needs besides the build: the screen reader and
