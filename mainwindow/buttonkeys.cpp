@@ -4,6 +4,7 @@
 
 #include "qtcompat.h"
 
+#include "clickgestures.h"
 #include "editorhints.h"
 
 #include <QAbstractButton>
@@ -12,11 +13,6 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QStyleHints>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -72,6 +68,13 @@ bool is_lone_alt(const QKeyEvent &event)
     return (event.key() == Qt::Key_Alt || event.key() == Qt::Key_Meta) && event.modifiers() == Qt::AltModifier;
 }
 
+// Whether `event` carries no key and no text, as a key that only switches
+// the keyboard layout arrives.
+bool is_no_key(const QKeyEvent &event)
+{
+    return event.key() == 0 && event.text().isEmpty();
+}
+
 // Whether `window` has a menu bar with nothing in it.
 bool has_empty_menu_bar(const QWidget *window)
 {
@@ -104,6 +107,7 @@ ButtonKeys::ButtonKeys(QWidget *window, const QList<QAbstractButton *> &buttons)
     // Key events go to the focus widget first, so the whole application's
     // events are watched; only those for this window are looked at.
     qApp->installEventFilter(this);
+    new ClickGestures(this, buttons);
 }
 
 ButtonKeys::~ButtonKeys()
@@ -134,34 +138,8 @@ QAbstractButton *ButtonKeys::focused_button(const QObject *watched, const QKeyEv
     return nullptr;
 }
 
-// Whether the press `event` on `watched` is a further press of a click
-// gesture on the buttons: one that comes within the double-click time and
-// distance of the last press on one of them, as the toolkit tells a double
-// click. The toolkit's own double-click press counts only so: one whose
-// first press this window never saw, on a window closed since or on another
-// widget, is a click of its own.
-// Toolkit workaround (Qt 6.4): a button takes the press of a double click as a press of its own and clicks again.
-// Guarded by test_gestures_x::aDoubleOrTripleClickOnAButtonActsOnce.
-bool ButtonKeys::repeats_a_click(const QObject *watched, const QMouseEvent &event)
-{
-    if (event.button() != Qt::LeftButton || std::find(buttons.cbegin(), buttons.cend(), watched) == buttons.cend())
-        return false;
-    const QPointF place = qtcompat::event_global_position(event);
-    const auto distance = static_cast<qreal>(QGuiApplication::styleHints()->mouseDoubleClickDistance());
-    const bool repeat =
-        last_press_at &&
-        event.timestamp() - *last_press_at < static_cast<quint64>(QApplication::doubleClickInterval()) &&
-        std::abs(place.x() - last_press_place.x()) <= distance &&
-        std::abs(place.y() - last_press_place.y()) <= distance;
-    last_press_at = event.timestamp();
-    last_press_place = place;
-    return repeat;
-}
-
 bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-        return repeats_a_click(watched, *static_cast<QMouseEvent *>(event));
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != window)
@@ -172,6 +150,15 @@ bool ButtonKeys::eventFilter(QObject *watched, QEvent *event)
         // alone as the start of its keyboard navigation, even with no menu in the bar: the bar, not shown, takes the
         // focus and swallows the next keys, and the Escape that ends it also cancels the editor. Claimed here, before
         // the window sees it, Alt does nothing. Guarded by test_gestures_x::altAloneLeavesTheKeysWithTheFocusedWidget.
+        key->accept();
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride && is_no_key(*key)) {
+        // Toolkit workaround (Qt 6.4, with the windows platform under Wine 8): a layout switch arrives as key 0.
+        // The shortcut map takes key 0 as the start of every shortcut and, in that partial match, swallows the next
+        // key without offering it to the window: the first Alt+С after Caps Lock switched the layout pressed
+        // nothing. Claimed here, key 0 never reaches the map.
+        // Guarded by scripts/windows-smoke (its mnemonics after a Caps Lock switch).
         key->accept();
         return true;
     }

@@ -4,14 +4,10 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
-
-#include <optional>
 
 class QAbstractButton;
 class QKeyEvent;
-class QMouseEvent;
 class QWidget;
 
 // Whether `event` is Alt and the key that carries `letter` (a capital, the
@@ -32,16 +28,13 @@ class QWidget;
 // toolkit's own shortcut handling, which would otherwise press the button
 // too, or find the Latin and the Cyrillic letter ambiguous and press none.
 //
-// A click, too, acts once per gesture, as a held key does: a press on one of
-// the buttons within the double-click time and distance of the last press on
-// one of them (the second press of a double click, the third of a triple
-// one) does nothing, wherever among the buttons it lands. The toolkit
-// delivers the second press of a double click to a button as another press,
-// and the third of a triple click as a new one. Clicks further apart than
-// the double-click time each act.
+// A click, too, acts once per gesture, as a held key does (ClickGestures,
+// which it makes).
 //
 // Alt pressed alone leaves the keyboard where it is while the window's menu
-// bar holds nothing.
+// bar holds nothing. A key that carries no key and no text, as a layout
+// switch arrives on Windows, is kept from the toolkit's shortcut handling,
+// so that the mnemonic after it acts.
 class ButtonKeys : public QObject
 {
     Q_OBJECT
@@ -56,12 +49,7 @@ protected:
 private:
     [[nodiscard]] QAbstractButton *button_for(const QKeyEvent &event) const;
     [[nodiscard]] QAbstractButton *focused_button(const QObject *watched, const QKeyEvent &event) const;
-    [[nodiscard]] bool repeats_a_click(const QObject *watched, const QMouseEvent &event);
 
     QPointer<QWidget> window;
     QList<QAbstractButton *> buttons;
-    // The last press of the left button on one of the buttons: when, in the
-    // window system's time, and where on the screen.
-    std::optional<quint64> last_press_at;
-    QPointF last_press_place;
 };

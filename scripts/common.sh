@@ -43,10 +43,15 @@ mapfile -t ZARVIN_TEST_PACKAGES < <(build_depends test)
 # The Qt 6 styles and platform themes that Debian packages, as a desktop
 # brings them along (GNOME's: the Adwaita styles and the GTK platform theme).
 # The tests paint in every installed style, so that each run covers them;
-# Debian 13 adds Oxygen and Kvantum. It has Breeze too (kde-style-breeze),
-# left out for now: under it the group box test's two readings of the screen
-# differ now and then in a push button or the list's frame, which are not
-# painted from pictures, also with no picture at all (docs/performance.md).
+# Debian 13 adds Oxygen and Kvantum. It has Breeze too (kde-style-breeze,
+# Qt 6), left out for now: under it the group box test's two readings of the
+# screen differ in a push button, which is not painted from pictures, also
+# with no picture at all (docs/performance.md). Breeze draws the button by
+# the window's activation, and the toolkit repaints nothing when the window
+# loses it if the palette's active and inactive colours are the same, as
+# they are outside a KDE desktop; so the button keeps its active look until
+# it is painted again, in every run of the inactive window's case. Now and
+# then the list's frame differs as well.
 ZARVIN_QT6_STYLE_PACKAGES=(adwaita-qt6 qt6-gtk-platformtheme)
 ZARVIN_QT6_STYLE_PACKAGES_DEBIAN13=(kde-style-oxygen-qt6 qt-style-kvantum)
 # qt6_style_packages: the style packages of this Debian release.
@@ -58,6 +63,10 @@ qt6_style_packages() {
         echo "${ZARVIN_QT6_STYLE_PACKAGES_DEBIAN13[@]}"
     fi
 }
+# What scripts/gtk-theme needs besides the tests' packages and the styles: a
+# session bus of its own and, on it, the accessibility bus that a desktop
+# has (GTK asks for it, and warns on stderr when the bus cannot be found).
+ZARVIN_GTK_THEME_PACKAGES=(dbus-daemon at-spi2-core)
 # What scripts/fuzz needs besides: clang and its libFuzzer runtime.
 ZARVIN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What scripts/screen-reader needs besides the build: the screen reader and
@@ -93,8 +102,8 @@ ZARVIN_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-d
 # What it needs besides when it builds that toolkit from Debian's source.
 ZARVIN_WINDOWS_QT_SOURCE_PACKAGES=(dpkg-dev perl python3 qt6-translations-l10n)
 # What scripts/windows-smoke needs: an X server with a window manager, tools
-# to read the screen, and unzip.
-ZARVIN_WINDOWS_SMOKE_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick openbox unzip)
+# to read the screen and to set and press its keys, and unzip.
+ZARVIN_WINDOWS_SMOKE_PACKAGES=(xvfb xauth xdotool x11-utils x11-xkb-utils python3-xlib imagemagick openbox unzip)
 # check_window_icon WINDOW FOLDER ICONS SIZE...: the X window WINDOW's
 # _NET_WM_ICON, which the title bar and the window list show, must hold the
 # icon of the folder ICONS (data/icons) in each SIZE, pixel for pixel; FOLDER

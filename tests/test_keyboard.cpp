@@ -9,6 +9,7 @@
 #include "testsupport.h"
 #include "zarvinmainwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -281,6 +282,52 @@ private slots:
         QTest::qWait(300);
         for (qsizetype i = 0; i < buttons.size(); ++i)
             QVERIFY2(clicks[i]->count() == (i == pressed ? 1 : 0), qPrintable(buttons[i]));
+    }
+
+    // A key that only switches the keyboard layout (Caps Lock where it is
+    // set to do so) reaches the window as key 0, without text, on the Windows
+    // platform: wherever the focus is, it changes nothing and explains
+    // nothing. (That the mnemonic after it still acts, which the toolkit's
+    // shortcut map on that platform alone would prevent, scripts/windows-smoke
+    // checks under Wine.)
+    void aLayoutSwitchKeyChangesNothing_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("on «Создать»") << u"pushButton_new_record"_s;
+        for (const QString &field : {u"lineEdit_name"_s, u"dateEdit_birthday"_s, u"spinBox_experience"_s,
+                                     u"spinBox_salary"_s, u"lineEdit_contacts"_s})
+            QTest::addRow("in %s", qPrintable(field)) << field;
+    }
+
+    void aLayoutSwitchKeyChangesNothing()
+    {
+        QFETCH(QString, focus);
+        const auto window = zarvin_test::shown_window();
+        QVERIFY(window);
+        if (focus != u"pushButton_new_record"_s)
+            zarvin_test::click(window.get(), u"pushButton_new_record"_s);
+        auto *widget = child<QWidget>(window.get(), focus);
+        widget->setFocus();
+        QTRY_COMPARE(focus_name(), focus);
+        const int page = child<QStackedWidget>(window.get(), u"stackedWidget_info"_s)->currentIndex();
+        const auto text = [&] {
+            if (auto *edit = qobject_cast<QLineEdit *>(widget))
+                return edit->text();
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(widget))
+                return box->text();
+            return QString();
+        };
+        const QString before = text();
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        zarvin_test::press_key(window.get(), zarvin_test::Key{});
+        // Past the click delay of a button the key might have pressed.
+        QTest::qWait(300);
+        QCOMPARE(focus_name(), focus);
+        QCOMPARE(child<QStackedWidget>(window.get(), u"stackedWidget_info"_s)->currentIndex(), page);
+        QCOMPARE(text(), before);
+        QVERIFY(!zarvin_test::shown_tooltip());
     }
 
     // Return and Enter press the button that has the focus, as Space does,
