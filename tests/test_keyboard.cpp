@@ -52,6 +52,24 @@ using zarvin_test::CARD_PAGE;
 using zarvin_test::EDITOR_PAGE;
 using zarvin_test::START_PAGE;
 
+// Opens a record's editor with `clicked_before` given the focus by a click,
+// cancels it, opens a second one and Tabs into the group of `checked`.
+void tab_into_group_again(QWidget *window, const QString &clicked_before, const QString &checked)
+{
+    zarvin_test::click(window, u"pushButton_new_record"_s);
+    zarvin_test::click(window, clicked_before);
+    QCOMPARE(focus_name(), clicked_before);
+    press(Qt::Key_Escape);
+    QVERIFY(shows_page(window, u"stackedWidget_info"_s, START_PAGE));
+
+    zarvin_test::press_key(window, zarvin_test::russian_alt(u'С'));
+    QVERIFY(shows_page(window, u"stackedWidget_info"_s, EDITOR_PAGE));
+    const QWidget *group = child<QWidget>(window, checked)->parentWidget();
+    for (int tabs = 0; tabs < 12 && QApplication::focusWidget()->parentWidget() != group; ++tabs)
+        press(Qt::Key_Tab);
+    QCOMPARE(focus_name(), checked);
+}
+
 } // namespace
 
 class KeyboardTest : public QObject
@@ -160,18 +178,9 @@ private slots:
 
         const auto window = zarvin_test::shown_window();
         QVERIFY(window);
-        zarvin_test::click(window.get(), u"pushButton_new_record"_s);
-        zarvin_test::click(window.get(), clickedBefore);
-        QCOMPARE(focus_name(), clickedBefore);
-        press(Qt::Key_Escape);
-        QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, START_PAGE));
-
-        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
-        QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, EDITOR_PAGE));
-        const QWidget *group = child<QWidget>(window.get(), checked)->parentWidget();
-        for (int tabs = 0; tabs < 12 && QApplication::focusWidget()->parentWidget() != group; ++tabs)
-            press(Qt::Key_Tab);
-        QCOMPARE(focus_name(), checked);
+        tab_into_group_again(window.get(), clickedBefore, checked);
+        if (QTest::currentTestFailed())
+            return;
         press(Qt::Key_Down);
         QCOMPARE(focus_name(), next);
         QVERIFY(child<QAbstractButton>(window.get(), next)->isChecked());
@@ -205,15 +214,10 @@ private slots:
 
         const auto window = zarvin_test::shown_window();
         QVERIFY(window);
-        zarvin_test::click(window.get(), u"pushButton_new_record"_s);
-        zarvin_test::click(window.get(), clickedBefore);
-        press(Qt::Key_Escape);
-        zarvin_test::press_key(window.get(), zarvin_test::russian_alt(u'С'));
-        QVERIFY(shows_page(window.get(), u"stackedWidget_info"_s, EDITOR_PAGE));
+        tab_into_group_again(window.get(), clickedBefore, checked);
+        if (QTest::currentTestFailed())
+            return;
         const QWidget *group = child<QWidget>(window.get(), checked)->parentWidget();
-        for (int tabs = 0; tabs < 12 && QApplication::focusWidget()->parentWidget() != group; ++tabs)
-            press(Qt::Key_Tab);
-        QCOMPARE(focus_name(), checked);
         press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
         QVERIFY2(QApplication::focusWidget()->parentWidget() != group, qPrintable(focus_name()));
         // And back into it, on the checked option again.
