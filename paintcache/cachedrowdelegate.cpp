@@ -141,6 +141,22 @@ QImage CachedRowDelegate::drawn_alone(const QStyleOptionViewItem &option, const 
     return small.isNull() ? row : small;
 }
 
+namespace {
+
+// Whether the row's style draws a row above ratio 1 otherwise in a picture
+// than in the list itself: Kvantum's rows of the same state differ in their
+// background's edge (seen at ratio 2 with Debian 13's Kvantum). Its rows are
+// drawn anew there, as at a fractional ratio.
+// Toolkit workaround (Qt 6.8, with Debian 13's Kvantum): a row above ratio 1 is drawn otherwise onto a picture.
+// Guarded by test_list_pictures::theListLooksAsWithTheStockDelegate (kvantum, ratio 2).
+bool draws_rows_by_its_own_ratio(const QStyleOptionViewItem &row)
+{
+    const QStyle *style = row.widget ? row.widget->style() : nullptr;
+    return style && style->objectName().startsWith(QLatin1String("kvantum"));
+}
+
+} // namespace
+
 void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem row = option;
@@ -151,8 +167,8 @@ void CachedRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const int ratio = whole_pixel_ratio(painter);
     const QImage *target = painted_image(painter);
     const std::optional<QColor> background = plain_background(row);
-    if (!target || ratio == 0 || !background || !row.icon.isNull() || !row.rect.isValid() ||
-        (row.state & QStyle::State_HasFocus)) {
+    if (!target || ratio == 0 || (ratio > 1 && draws_rows_by_its_own_ratio(row)) || !background || !row.icon.isNull() ||
+        !row.rect.isValid() || (row.state & QStyle::State_HasFocus)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
