@@ -25,6 +25,8 @@
 #include <QStyleOptionSlider>
 #include <QTextBrowser>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -113,10 +115,8 @@ bool in_sight(QWidget *window, QWidget *widget)
            enough(shown.height(), on_screen.height(), view.height());
 }
 
-// Clicks a scroll bar through the X server as a person does to move it on
-// towards `forward` by `distance` pixels: beyond the slider for a page,
-// on the arrow for less.
-bool scroll_on(QScrollBar *bar, bool forward, int distance)
+// The scroll bar as its style draws it.
+QStyleOptionSlider slider_option(const QScrollBar *bar)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -130,6 +130,39 @@ bool scroll_on(QScrollBar *bar, bool forward, int distance)
     option.upsideDown = bar->invertedAppearance();
     if (bar->orientation() == Qt::Horizontal)
         option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+// Drags a scroll bar's slider through the X server as a person does to move
+// it by `distance` pixels of what it scrolls, less than its arrows step.
+bool drag_by(QScrollBar *bar, int distance)
+{
+    const QStyleOptionSlider option = slider_option(bar);
+    const auto rect = [&](QStyle::SubControl part) {
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    };
+    const QRect slider = rect(QStyle::SC_ScrollBarSlider);
+    const QRect groove = rect(QStyle::SC_ScrollBarGroove);
+    const bool horizontal = bar->orientation() == Qt::Horizontal;
+    const int span = horizontal ? groove.width() - slider.width() : groove.height() - slider.height();
+    const auto place = [&](int value) {
+        return QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), value, span, option.upsideDown);
+    };
+    const int moved = place(std::clamp(bar->value() + distance, bar->minimum(), bar->maximum())) - place(bar->value());
+    const int before = bar->value();
+    const QPoint from = slider.center();
+    const QPoint to = from + (horizontal ? QPoint(moved, 0) : QPoint(0, moved));
+    return moved != 0 && zarvin_test::x_drag(bar, from, to) && QTest::qWaitFor([&] {
+               return bar->value() != before && !bar->isSliderDown();
+           });
+}
+
+// Clicks a scroll bar through the X server as a person does to move it on
+// towards `forward` by `distance` pixels: beyond the slider for a page,
+// on the arrow for less.
+bool scroll_on(QScrollBar *bar, bool forward, int distance)
+{
+    const QStyleOptionSlider option = slider_option(bar);
     const auto part = [&](QStyle::SubControl forward_part, QStyle::SubControl backward_part) {
         return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, forward ? forward_part : backward_part, bar);
     };
@@ -146,9 +179,20 @@ bool scroll_on(QScrollBar *bar, bool forward, int distance)
     return ok;
 }
 
-// Scrolls `widget` into sight as a person does, with the scroll bars.
+// Scrolls `widget` into sight as a person does, with the scroll bars: their
+// arrows and the space beside the slider, and where an arrow's step would
+// carry the widget past the other edge, a drag of the slider.
 bool scroll_to(QWidget *window, QWidget *widget)
 {
+    // The way each scroll bar moved last: -1 back, 1 on.
+    int vertical = 0;
+    int horizontal = 0;
+    const auto step = [](QScrollBar *bar, int &last, int distance) {
+        const int way = distance > 0 ? 1 : -1;
+        const bool back_again = last == -way && std::abs(distance) < bar->singleStep();
+        last = way;
+        return back_again ? drag_by(bar, distance) : scroll_on(bar, way > 0, std::abs(distance));
+    };
     for (int clicks = 0; clicks < 50 && !in_sight(window, widget); ++clicks) {
         QScrollArea *area = scroll_area(window);
         if (!area)
@@ -157,13 +201,13 @@ bool scroll_to(QWidget *window, QWidget *widget)
         const QRect on_screen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         bool moved = false;
         if (on_screen.bottom() > viewport.bottom())
-            moved = scroll_on(area->verticalScrollBar(), true, on_screen.bottom() - viewport.bottom());
+            moved = step(area->verticalScrollBar(), vertical, on_screen.bottom() - viewport.bottom());
         else if (on_screen.top() < viewport.top())
-            moved = scroll_on(area->verticalScrollBar(), false, viewport.top() - on_screen.top());
+            moved = step(area->verticalScrollBar(), vertical, on_screen.top() - viewport.top());
         else if (on_screen.right() > viewport.right())
-            moved = scroll_on(area->horizontalScrollBar(), true, on_screen.right() - viewport.right());
+            moved = step(area->horizontalScrollBar(), horizontal, on_screen.right() - viewport.right());
         else if (on_screen.left() < viewport.left())
-            moved = scroll_on(area->horizontalScrollBar(), false, viewport.left() - on_screen.left());
+            moved = step(area->horizontalScrollBar(), horizontal, on_screen.left() - viewport.left());
         if (!moved)
             return false;
     }
