@@ -3,19 +3,33 @@
 #include "programicon.h"
 
 #include "qtcompat.h"
+#include "threadstart.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QSize>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstddef>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int BUILT_IN_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// What giving the window `icon` takes at most at once: each of its sizes
+// painted, turned into an image, and copied for the window system twice.
+std::size_t room_for_window_icon(const QIcon &icon)
+{
+    std::size_t pixels = 0;
+    for (const QSize size : icon.availableSizes())
+        pixels += std::size_t(size.width()) * std::size_t(size.height());
+    return 4 * pixels * sizeof(quint32);
+}
 
 // Waits for the window's first paint, then gives the application the icon
 // on the event loop's next round, when the frame is on the screen.
@@ -33,7 +47,11 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(program_icon());
+                const QIcon icon = program_icon();
+                // Toolkit workaround (Qt 6.8): X's copies of the icon are made unchecked; short of memory, a crash.
+                // Guarded by zarvin_ends_cleanly@memory (96 MiB, Debian 13 with qt6-svg).
+                end_unless_memory_for(room_for_window_icon(icon), "the window's icon");
+                QApplication::setWindowIcon(icon);
                 deleteLater();
             });
         }

@@ -97,3 +97,11 @@ void end_if_a_thread_did_not_start(const QString &message)
     if (message.startsWith(TOOLKIT_NO_THREAD))
         end_short_of_memory(message.toLocal8Bit());
 }
+
+void end_unless_memory_for(std::size_t bytes, const char *what)
+{
+    void *room = std::malloc(bytes);
+    if (!room)
+        end_short_of_memory(QByteArray(what));
+    std::free(room);
+}

@@ -2,6 +2,8 @@
 // Copyright 2026 zarvin developers
 #pragma once
 
+#include <cstddef>
+
 class QString;
 
 // Called first thing in main, before any thread starts. The toolkit paints
@@ -24,3 +26,8 @@ void end_when_memory_runs_out();
 // The same for one message caught by another handler: returns if `message`
 // is not the toolkit's report of a thread that did not start.
 void end_if_a_thread_did_not_start(const QString &message);
+
+// The same, saying `what` in the second line, unless `bytes` can be had now:
+// before a step of the toolkit's that would crash if one of its allocations
+// failed.
+void end_unless_memory_for(std::size_t bytes, const char *what);

@@ -39,6 +39,7 @@ MIB = 1 << 20
 # Mesa could not load its driver.
 SHORT_OF_MEMORY_NOTES = (
     "QImage: out of memory",
+    "qt.gui.imageio.jpeg: Insufficient memory",
     "qt.xkb.compose: failed to create compose table",
     "libGL error: ",
     "qt.glx: qglx_findConfig: Failed to finding matching FBConfig",
