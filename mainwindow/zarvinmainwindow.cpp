@@ -4,6 +4,7 @@
 
 #include "qtcompat.h"
 
+#include "activationpaint.h"
 #include "buttonkeys.h"
 #include "cachedrowdelegate.h"
 #include "contentfit.h"
@@ -142,9 +143,10 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     // application's held keys), the list's rule (its viewport's drags),
     // tell_current_row_with_focus (the list's focus), DateEntry and
     // keep_typed_number (what is typed into the birth date and the numbers),
-    // setup_screen_reader (the window becoming active) and keep_on_screen
-    // (the window's moves, its screen and what it needs, the wheel over the
-    // fields). The window's own changeEvent follows its font and style.
+    // setup_screen_reader and paint_again_on_activation (the window becoming
+    // active or not) and keep_on_screen (the window's moves, its screen and
+    // what it needs, the wheel over the fields). The window's own changeEvent
+    // follows its font and style.
     setup_paint_caches();
     setup_behaviour();
     setup_workarounds();
@@ -185,6 +187,7 @@ void zarvinMainWindow::setup_workarounds()
     });
     content_fit = new ContentFit(this, ui.info, {ui.pushButton_edit_record, ui.pushButton_delete_record});
     keep_on_screen(this);
+    paint_again_on_activation(this);
 }
 
 // The keys and clicks that press the buttons, and where the focus goes on a click.

@@ -43,17 +43,9 @@ mapfile -t ZARVIN_TEST_PACKAGES < <(build_depends test)
 # The Qt 6 styles and platform themes that Debian packages, as a desktop
 # brings them along (GNOME's: the Adwaita styles and the GTK platform theme).
 # The tests paint in every installed style, so that each run covers them;
-# Debian 13 adds Oxygen and Kvantum. It has Breeze too (kde-style-breeze,
-# Qt 6), left out for now: under it the group box test's two readings of the
-# screen differ in a push button, which is not painted from pictures, also
-# with no picture at all (docs/performance.md). Breeze draws the button by
-# the window's activation, and the toolkit repaints nothing when the window
-# loses it if the palette's active and inactive colours are the same, as
-# they are outside a KDE desktop; so the button keeps its active look until
-# it is painted again, in every run of the inactive window's case. Now and
-# then the list's frame differs as well.
+# Debian 13 adds Oxygen, Kvantum and Breeze.
 ZARVIN_QT6_STYLE_PACKAGES=(adwaita-qt6 qt6-gtk-platformtheme)
-ZARVIN_QT6_STYLE_PACKAGES_DEBIAN13=(kde-style-oxygen-qt6 qt-style-kvantum)
+ZARVIN_QT6_STYLE_PACKAGES_DEBIAN13=(kde-style-oxygen-qt6 qt-style-kvantum kde-style-breeze)
 # qt6_style_packages: the style packages of this Debian release.
 qt6_style_packages() {
     local release

@@ -6,7 +6,7 @@
 // in an active and an inactive window, with the boxes disabled and enabled
 // again. Some styles fade a label between its enabled and disabled colours
 // and a frame's focus in and out, and the screen shows every step: it is
-// compared once the style has finished. CTest runs it again at device pixel
+// compared once the style has finished and the screen stays as it is. CTest runs it again at device pixel
 // ratios 1.25, 1.5 and 2.
 #include "editorinput.h"
 #include "groupboxpictures.h"
@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using zarvin_test::child;
@@ -75,6 +76,23 @@ QImage on_screen(QWidget *window)
         deliver();
     }
     return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// The screen once it stays as it is: some styles (Breeze) change what they
+// show a moment after the window has had its events, with no animation of
+// theirs to be seen running.
+QImage settled_screen(QWidget *window)
+{
+    QImage last = on_screen(window);
+    for (int reading = 0; reading < 30; ++reading) {
+        QTest::qWait(100);
+        QImage now = on_screen(window);
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    qWarning("The screen did not settle");
+    return last;
 }
 
 QPalette dark_palette()
@@ -187,11 +205,11 @@ private slots:
                 (void)on_screen(window.get());
                 click_row(list, 0);
             }
-            const QImage kept_way = on_screen(window.get());
+            const QImage kept_way = settled_screen(window.get());
             // The same window painted whole by the style, without pictures.
             delete window->findChild<GroupBoxPictures *>();
             window->repaint();
-            const QImage style_way = on_screen(window.get());
+            const QImage style_way = settled_screen(window.get());
             QCOMPARE(first_difference(kept_way, style_way), QString());
         }
     }
