@@ -255,7 +255,7 @@ void add_click(std::vector<Action> &actions, const QString &name, const QString 
 
 // Deleting a row shows the card of the row that takes its place. That card
 // comes from a click on that row first; the end is then the state with the
-// row gone and its neighbour current. The last record leaves the start page,
+// row gone, its neighbour current and room for a new record. The last record leaves the start page,
 // whatever it held: seen once deleted for real, the card on the hidden page
 // left out.
 EndMaker deleting_end(int records, int row)
@@ -277,6 +277,9 @@ EndMaker deleting_end(int records, int row)
                  rows.removeAt(row);
                  plan->end.set(d.list, Shown::Kind::Rows, rows);
                  plan->end.set(d.list, Shown::Kind::CurrentRow, QVariantList{neighbour > row ? row : neighbour, true});
+                 // A row fewer leaves room for another: a full table's
+                 // disabled «Создать» is enabled again.
+                 plan->end.set(d.create, Shown::Kind::Enabled, true);
                  d.click_row(row);
              }});
     };
