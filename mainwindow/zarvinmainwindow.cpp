@@ -12,6 +12,7 @@
 #include "daywatch.h"
 #include "editordates.h"
 #include "editorhints.h"
+#include "frameedges.h"
 #include "groupboxpictures.h"
 #include "keeponscreen.h"
 #include "linkopening.h"
@@ -154,11 +155,13 @@ zarvinMainWindow::zarvinMainWindow(QWidget *parent, Qt::WindowFlags flags) : QMa
     enter_state(State::Empty);
 }
 
-// The list's rows and the group boxes, kept as pictures (paintcache/).
+// The list's rows and the group boxes, kept as pictures, and the right
+// panel's frame painted only where its lines are (paintcache/).
 void zarvinMainWindow::setup_paint_caches()
 {
     ui.listWidget_main->setItemDelegate(new CachedRowDelegate(ui.listWidget_main));
     new GroupBoxPictures(this);
+    new FrameEdges(this, {ui.stackedWidget_info});
 }
 
 // What the program adds to the form's own behaviour: the logo, the name on

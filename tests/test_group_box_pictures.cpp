@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 zarvin developers
-// The window's group boxes painted from the pictures it keeps leave on the
-// screen exactly the pixels the style paints: after records are browsed,
-// edited and cancelled, in every style, with the default and a dark palette,
-// in an active and an inactive window, with the boxes disabled and enabled
-// again. Some styles fade a label between its enabled and disabled colours
-// and a frame's focus in and out, and the screen shows every step: it is
-// compared once the style has finished and the screen stays as it is. CTest runs it again at device pixel
-// ratios 1.25, 1.5 and 2.
+// The window's group boxes painted from the pictures it keeps, and its frame
+// painted from its lines, leave on the screen exactly the pixels the style
+// paints: after records are browsed, edited and cancelled, in every style,
+// with the default and a dark palette, in an active and an inactive window,
+// with the boxes disabled and enabled again. Some styles fade a label
+// between its enabled and disabled colours and a frame's focus in and out,
+// and the screen shows every step: it is compared once the style has
+// finished and the screen stays as it is. CTest runs it again at device
+// pixel ratios 1.25, 1.5 and 2.
 #include "editorinput.h"
+#include "frameedges.h"
 #include "groupboxpictures.h"
 #include "pictures.h"
 #include "qtcompat.h"
@@ -206,8 +208,10 @@ private slots:
                 click_row(list, 0);
             }
             const QImage kept_way = settled_screen(window.get());
-            // The same window painted whole by the style, without pictures.
+            // The same window painted whole by the style, without pictures
+            // and with every paint of the frames.
             delete window->findChild<GroupBoxPictures *>();
+            delete window->findChild<FrameEdges *>();
             window->repaint();
             const QImage style_way = settled_screen(window.get());
             QCOMPARE(first_difference(kept_way, style_way), QString());
