@@ -38,10 +38,9 @@ int whole_ratio(const QFrame *frame)
 
 bool FrameEdges::Look::operator==(const Look &other) const
 {
-    return size == other.size && palette == other.palette && style == other.style &&
-           frame_style == other.frame_style && line_width == other.line_width &&
-           mid_line_width == other.mid_line_width && enabled == other.enabled && active == other.active &&
-           ratio == other.ratio;
+    return size == other.size && palette == other.palette && style == other.style && frame_style == other.frame_style &&
+           line_width == other.line_width && mid_line_width == other.mid_line_width && enabled == other.enabled &&
+           active == other.active && ratio == other.ratio;
 }
 
 FrameEdges::FrameEdges(QObject *parent, const QList<QFrame *> &frames) : QObject(parent)
