@@ -83,6 +83,8 @@ QImage on_screen(QWidget *window)
 // The screen once it stays as it is: some styles (Breeze) change what they
 // show a moment after the window has had its events, with no animation of
 // theirs to be seen running.
+// Toolkit workaround (Qt 6.8, with Debian 13's Breeze): the screen changes after its events, no animation running.
+// Guarded by test_group_box_pictures::theBoxesLookAsTheStylePaintsThem (Breeze rows).
 QImage settled_screen(QWidget *window)
 {
     QImage last = on_screen(window);
